@@ -1,0 +1,31 @@
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+if(CALCULATORS_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+# add_calculator(<name>) builds the calculator in the current directory, laid
+# out as every calculator is:
+#   <name>.cpp      its computation, pure functions only
+#   dialogue.cpp    the console dialogue on a pair of streams
+#   main.cpp        the program: the dialogue on standard input and output
+#   <name>_test.cpp the computation's unit tests
+# The computation and the dialogue form a library, <name>_lib, so that tests
+# and fuzz targets link them without a main.
+function(add_calculator name)
+  add_library(${name}_lib STATIC ${name}.cpp dialogue.cpp)
+  target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_lib PUBLIC console)
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  if(CALCULATORS_BUILD_TESTS)
+    add_executable(${name}_test ${name}_test.cpp)
+    target_link_libraries(${name}_test PRIVATE ${name}_lib GTest::gtest_main)
+    gtest_discover_tests(${name}_test NO_PRETTY_VALUES)
+  endif()
+endfunction()

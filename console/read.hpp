@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace console {
+
+// The readers behave as the C library's formatted reads "%lf" and "%d" in the
+// "C" locale, whatever the locale: they skip white space (line breaks
+// included), convert the number that starts there and leave the character
+// after it unread. They look one character ahead at most, so a reader that has
+// its number returns without waiting for more input.
+
+// A decimal floating-point number: optional sign, digits with an optional
+// fraction, optional exponent. Its value is the C library's strtod of the same
+// text. An exponent mark without digits is consumed, as "%lf" does ("1e+x"
+// gives 1 and leaves "x"). Infinity and not-a-number words and hexadecimal
+// forms are not decimal numbers: "nan" gives no number, "0x10" gives 0 and
+// leaves "x10". Empty when no number starts at the read position.
+std::optional<double> readDouble(std::FILE* in);
+
+enum class IntStatus {
+    ok,         // value holds the number
+    noNumber,   // no digits at the read position, or end of input
+    outOfRange, // the digits' value does not fit a signed 32-bit integer
+};
+
+struct IntReading {
+    IntStatus status = IntStatus::noNumber;
+    std::int32_t value = 0; // 0 unless status is ok
+};
+
+// An optionally signed run of decimal digits, consumed whole in every case;
+// a value outside the 32-bit range is reported, never wrapped.
+IntReading readInt(std::FILE* in);
+
+} // namespace console

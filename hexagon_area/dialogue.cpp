@@ -1,0 +1,19 @@
+#include "hexagon_area/dialogue.hpp"
+
+#include "console/read.hpp"
+#include "console/write.hpp"
+#include "hexagon_area/hexagon_area.hpp"
+
+int runHexagonArea(std::FILE* in, std::FILE* out) {
+    console::prompt(out, "perimeter: ");
+    const auto perimeter = console::readDouble(in);
+    if (!perimeter) {
+        return console::fail(out, "Fatal error: Invalid input.", 1);
+    }
+    if (*perimeter <= 0.0) {
+        return console::fail(out, "Fatal error: perimeter should be positive and non-zero.", 2);
+    }
+    const double side = *perimeter / 6.0;
+    std::fprintf(out, "area is %lf", hexagonArea(side));
+    return 0;
+}

@@ -1,0 +1,6 @@
+// hexagon_area: asks for the perimeter of a regular hexagon and prints its area.
+// Exit status: 0 area printed, 1 unreadable entry, 2 perimeter not above zero.
+
+#include "hexagon_area/dialogue.hpp"
+
+int main() { return runHexagonArea(stdin, stdout); }

@@ -1,0 +1,20 @@
+#include "hypotenuse/dialogue.hpp"
+
+#include "console/read.hpp"
+#include "console/write.hpp"
+#include "hypotenuse/hypotenuse.hpp"
+
+int runHypotenuse(std::FILE* in, std::FILE* out) {
+    console::prompt(out, "leg leg: ");
+    const auto firstNumber = console::readDouble(in);
+    const auto secondNumber = firstNumber ? console::readDouble(in) : std::nullopt;
+    if (!firstNumber || !secondNumber) {
+        return console::fail(out, "Fatal error: invalid input.", 2);
+    }
+    if (*firstNumber < 0.0 || *secondNumber < 0.0) {
+        return console::fail(
+            out, "One of the sides are negative, make sure that both sides are positive.", 1);
+    }
+    std::fprintf(out, "hypotenuse is %lf", hypotenuseLength(*firstNumber, *secondNumber));
+    return 0;
+}

@@ -1,0 +1,7 @@
+// hypotenuse: asks for the two legs of a right triangle and prints the length
+// of its hypotenuse.
+// Exit status: 0 length printed, 1 a negative leg, 2 unreadable entry.
+
+#include "hypotenuse/dialogue.hpp"
+
+int main() { return runHypotenuse(stdin, stdout); }

@@ -1,0 +1,18 @@
+#include "sphere_volume/dialogue.hpp"
+
+#include "console/read.hpp"
+#include "console/write.hpp"
+#include "sphere_volume/sphere_volume.hpp"
+
+int runSphereVolume(std::FILE* in, std::FILE* out) {
+    console::prompt(out, "radius: ");
+    const auto radius = console::readDouble(in);
+    if (!radius) {
+        return console::fail(out, "Fatal error: invalid input", 1);
+    }
+    if (*radius < 0.0) {
+        return console::fail(out, "Fatal error: radius should be positive", 2);
+    }
+    std::fprintf(out, "volume is %lf", sphereVolume(*radius));
+    return 0;
+}

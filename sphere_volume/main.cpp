@@ -1,0 +1,6 @@
+// sphere_volume: asks for the radius of a sphere and prints its volume.
+// Exit status: 0 volume printed, 1 unreadable entry, 2 negative radius.
+
+#include "sphere_volume/dialogue.hpp"
+
+int main() { return runSphereVolume(stdin, stdout); }

@@ -1,0 +1,44 @@
+#include "sphere_volume/sphere_volume.hpp"
+
+#include "tests/test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Four thirds times pi rounds one unit below the double nearest to 4π/3.
+TEST(SphereVolume, UnitRadiusGivesTheRoundedFactor) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(sphereVolume(1.0)), 0x4010C152382D7365U);
+}
+
+struct VolumeCase {
+    const char* name;
+    double radius;
+    const char* printedVolume;
+};
+
+class SphereVolumeTest : public ::testing::TestWithParam<VolumeCase> {};
+
+TEST_P(SphereVolumeTest, PrintsTheVolume) {
+    EXPECT_EQ(testing_support::printed(sphereVolume(GetParam().radius)), GetParam().printedVolume);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, SphereVolumeTest,
+    ::testing::Values(VolumeCase{"UnitRadius", 1.0, "4.188790"},
+                      VolumeCase{"RadiusTwo", 2.0, "33.510322"},
+                      // The factor and the cube by the power function give a final
+                      // 6; other orders or a single 4π/3 literal give 7.
+                      VolumeCase{"OrderOfOperationsShows", 196.0, "31539646.643386"},
+                      VolumeCase{"Zero", 0.0, "0.000000"},
+                      VolumeCase{"NegativeZeroKeepsItsSign", -0.0, "-0.000000"},
+                      VolumeCase{"Overflow", 1e103, "inf"}),
+    testing_support::RowName());
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "tests/dialogue.hpp"
+#include "tests/programs.hpp"
+#include "tests/test_support.hpp"
+
+namespace {
+
+using programs::kHexagonArea;
+using programs::kHypotenuse;
+using programs::kSphereVolume;
+
+constexpr const char* kHexagonPositive = "Fatal error: perimeter should be positive and non-zero.";
+constexpr const char* kHexagonInvalid = "Fatal error: Invalid input.";
+
+INSTANTIATE_TEST_SUITE_P(
+    HexagonArea, DialogueTest,
+    ::testing::Values(
+        DialogueCase{"SideTwo", kHexagonArea, "12\n", "perimeter: area is 10.392305", 0},
+        DialogueCase{"UnitSide", kHexagonArea, "6\n", "perimeter: area is 2.598076", 0},
+        DialogueCase{"OrderOfOperations", kHexagonArea, "14651\n",
+                     "perimeter: area is 15491159.386174", 0},
+        DialogueCase{"TrailingText", kHexagonArea, "12abc\n", "perimeter: area is 10.392305", 0},
+        DialogueCase{"EmptyLinesFirst", kHexagonArea, "\n\n  \n12\n",
+                     "perimeter: area is 10.392305", 0},
+        DialogueCase{"NoLineBreakAfterNumber", kHexagonArea, "12", "perimeter: area is 10.392305",
+                     0},
+        DialogueCase{"Overflow", kHexagonArea, "1e300\n", "perimeter: area is inf", 0},
+        DialogueCase{"Zero", kHexagonArea, "0\n", std::string("perimeter: ") + kHexagonPositive, 2},
+        DialogueCase{"Negative", kHexagonArea, "-6\n", std::string("perimeter: ") + kHexagonPositive,
+                     2},
+        DialogueCase{"NegativeZero", kHexagonArea, "-0\n",
+                     std::string("perimeter: ") + kHexagonPositive, 2},
+        DialogueCase{"NegativeInfinity", kHexagonArea, "-1e999\n",
+                     std::string("perimeter: ") + kHexagonPositive, 2},
+        DialogueCase{"Letters", kHexagonArea, "abc\n", std::string("perimeter: ") + kHexagonInvalid,
+                     1},
+        DialogueCase{"EndOfInput", kHexagonArea, "", std::string("perimeter: ") + kHexagonInvalid, 1},
+        DialogueCase{"NotANumber", kHexagonArea, "nan\n",
+                     std::string("perimeter: ") + kHexagonInvalid, 1}),
+    testing_support::RowName());
+
+constexpr const char* kNegativeLeg =
+    "One of the sides are negative, make sure that both sides are positive.";
+constexpr const char* kHypotenuseInvalid = "Fatal error: invalid input.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Hypotenuse, DialogueTest,
+    ::testing::Values(
+        DialogueCase{"ThreeFour", kHypotenuse, "3 4\n", "leg leg: hypotenuse is 5.000000", 0},
+        DialogueCase{"UnitLegs", kHypotenuse, "1 1\n", "leg leg: hypotenuse is 1.414214", 0},
+        DialogueCase{"TwoLines", kHypotenuse, "3\n4\n", "leg leg: hypotenuse is 5.000000", 0},
+        DialogueCase{"ZeroLegs", kHypotenuse, "0 0\n", "leg leg: hypotenuse is 0.000000", 0},
+        DialogueCase{"NegativeZeroLegs", kHypotenuse, "-0 -0\n", "leg leg: hypotenuse is 0.000000",
+                     0},
+        DialogueCase{"SquaresOverflowHypotenuseFits", kHypotenuse, "1e154 1e154\n",
+                     "leg leg: hypotenuse is 1414213562373095041085428977513403926238461196129822"
+                     "8502525586601792447039244082145146453805965665054863590440616343616280130035"
+                     "274988521624028007316324352.000000",
+                     0},
+        DialogueCase{"HypotenuseOverflows", kHypotenuse, "1.7e308 1.7e308\n",
+                     "leg leg: hypotenuse is inf", 0},
+        DialogueCase{"SecondNegative", kHypotenuse, "3 -4\n",
+                     std::string("leg leg: ") + kNegativeLeg, 1},
+        DialogueCase{"FirstNegative", kHypotenuse, "-3 4\n",
+                     std::string("leg leg: ") + kNegativeLeg, 1},
+        DialogueCase{"Letters", kHypotenuse, "abc\n", std::string("leg leg: ") + kHypotenuseInvalid,
+                     2},
+        DialogueCase{"EndOfInput", kHypotenuse, "", std::string("leg leg: ") + kHypotenuseInvalid, 2},
+        DialogueCase{"OneLegThenEnd", kHypotenuse, "3",
+                     std::string("leg leg: ") + kHypotenuseInvalid, 2},
+        DialogueCase{"OneLegThenLetters", kHypotenuse, "3 abc\n",
+                     std::string("leg leg: ") + kHypotenuseInvalid, 2},
+        // Unreadable input is refused before any leg is checked.
+        DialogueCase{"NegativeThenLetters", kHypotenuse, "-3 abc\n",
+                     std::string("leg leg: ") + kHypotenuseInvalid, 2}),
+    testing_support::RowName());
+
+constexpr const char* kSphereInvalid = "Fatal error: invalid input";
+constexpr const char* kSphereNegative = "Fatal error: radius should be positive";
+
+INSTANTIATE_TEST_SUITE_P(
+    SphereVolume, DialogueTest,
+    ::testing::Values(
+        DialogueCase{"UnitRadius", kSphereVolume, "1\n", "radius: volume is 4.188790", 0},
+        DialogueCase{"RadiusTwo", kSphereVolume, "2\n", "radius: volume is 33.510322", 0},
+        DialogueCase{"OrderOfOperations", kSphereVolume, "196\n",
+                     "radius: volume is 31539646.643386", 0},
+        DialogueCase{"Zero", kSphereVolume, "0\n", "radius: volume is 0.000000", 0},
+        DialogueCase{"NegativeZero", kSphereVolume, "-0\n", "radius: volume is -0.000000", 0},
+        DialogueCase{"Overflow", kSphereVolume, "1e200\n", "radius: volume is inf", 0},
+        DialogueCase{"Negative", kSphereVolume, "-1\n", std::string("radius: ") + kSphereNegative,
+                     2},
+        DialogueCase{"Letters", kSphereVolume, "abc\n", std::string("radius: ") + kSphereInvalid, 1},
+        DialogueCase{"EndOfInput", kSphereVolume, "", std::string("radius: ") + kSphereInvalid, 1}),
+    testing_support::RowName());
+
+} // namespace

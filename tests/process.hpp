@@ -1,0 +1,92 @@
+#pragma once
+
+// Runs a built program as a separate process with its standard streams on
+// pipes, as a script would, and collects what it writes and how it ends.
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace process {
+
+// Where the program's standard input comes from.
+enum class Input {
+    pipe,    // a pipe that the test writes to
+    devNull, // /dev/null: end of input at once
+    closed,  // no file descriptor 0 at all
+};
+
+// Bytes to send, repeated: large inputs need not be built in memory.
+struct Chunk {
+    std::string bytes;
+    std::size_t times = 1;
+};
+
+struct Result {
+    std::string out;
+    std::string err;
+    int exitStatus = -1;    // the status the program exited with, or -1
+    int signal = 0;         // the signal that ended it, or 0
+    bool timedOut = false;  // it was still running at the deadline and was killed
+    long maxResidentKiB = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+inline constexpr std::chrono::seconds kDefaultTimeout{30};
+
+// One running program. Input is sent while the output is read, so neither
+// side can block the other.
+class Session {
+public:
+    Session(const std::string& program, Input input = Input::pipe,
+            const std::vector<std::string>& arguments = {});
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    // Queues bytes for standard input.
+    void send(Chunk chunk);
+    void send(std::string_view bytes) { send(Chunk{std::string(bytes)}); }
+
+    // Waits until standard output ends with text, and says whether it did
+    // before the deadline or the end of the output.
+    bool waitForOutputEnding(std::string_view text,
+                             std::chrono::milliseconds timeout = kDefaultTimeout);
+
+    // Closes standard input once all queued bytes are written.
+    void closeInput() { closeWhenSent_ = true; }
+
+    // Waits for the program to end, leaving standard input as it is, and
+    // kills it at the deadline.
+    Result finish(std::chrono::milliseconds timeout = kDefaultTimeout);
+
+    [[nodiscard]] const std::string& outputSoFar() const { return result_.out; }
+
+private:
+    bool pump(Clock::time_point deadline); // false once the deadline passed
+    void writeSome();
+    void closeStdin();
+
+    pid_t pid_ = -1;
+    int stdin_ = -1;
+    int stdout_ = -1;
+    int stderr_ = -1;
+    bool closeWhenSent_ = false;
+    std::deque<Chunk> pending_;
+    std::size_t pendingOffset_ = 0;
+    Result result_;
+};
+
+// Runs the program on the whole input, then end of input.
+Result run(const std::string& program, const std::vector<Chunk>& input, Input mode = Input::pipe,
+           const std::vector<std::string>& arguments = {});
+
+inline Result run(const std::string& program, std::string_view input) {
+    return run(program, {Chunk{std::string(input)}});
+}
+
+} // namespace process

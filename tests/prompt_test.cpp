@@ -1,0 +1,60 @@
+// A script that talks to a calculator through pipes waits for each prompt
+// before it answers, and keeps its end of standard input open: the prompt must
+// show before the program waits, and the program must not wait for more input
+// once it has what it needs.
+
+#include "tests/dialogue.hpp"
+#include "tests/programs.hpp"
+#include "tests/test_support.hpp"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Exchange {
+    const char* prompt;
+    std::string answer;
+};
+
+struct PipeCase {
+    const char* name;
+    const char* program;
+    std::vector<Exchange> exchanges;
+    std::string output;
+    int status;
+};
+
+class PromptThroughPipeTest : public ::testing::TestWithParam<PipeCase> {};
+
+constexpr std::chrono::seconds kPatience{10};
+
+TEST_P(PromptThroughPipeTest, ShowsBeforeWaitingAndEndsWithInputStillOpen) {
+    const PipeCase& row = GetParam();
+    process::Session session(row.program);
+    for (const Exchange& exchange : row.exchanges) {
+        ASSERT_TRUE(session.waitForOutputEnding(exchange.prompt, kPatience))
+            << "no prompt \"" << exchange.prompt << "\" before the program waited; output so far: \""
+            << session.outputSoFar() << "\"";
+        session.send(exchange.answer);
+    }
+    EXPECT_TRUE(ranAsExpected(session.finish(kPatience), row.output, row.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, PromptThroughPipeTest,
+    ::testing::Values(
+        PipeCase{"HexagonArea", programs::kHexagonArea, {{"perimeter: ", "12\n"}},
+                 "perimeter: area is 10.392305", 0},
+        PipeCase{"Hypotenuse", programs::kHypotenuse, {{"leg leg: ", "3 4\n"}},
+                 "leg leg: hypotenuse is 5.000000", 0},
+        PipeCase{"HypotenuseLegsOnTwoLines", programs::kHypotenuse, {{"leg leg: ", "3\n"}, {"", "4\n"}},
+                 "leg leg: hypotenuse is 5.000000", 0},
+        PipeCase{"SphereVolume", programs::kSphereVolume, {{"radius: ", "1\n"}},
+                 "radius: volume is 4.188790", 0},
+        PipeCase{"DanglingExponent", programs::kSphereVolume, {{"radius: ", "1e+x"}},
+                 "radius: volume is 4.188790", 0}),
+    testing_support::RowName());
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+// Helpers that the unit tests share.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+// Names each row of a parameterised table after its name field.
+struct RowName {
+    template <class Info>
+    std::string operator()(const Info& row) const {
+        return row.param.name;
+    }
+};
+
+// A double as the calculators' "%lf" prints it.
+inline std::string printed(double value) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%lf", value);
+    return text;
+}
+
+// A read-only stream over a copy of the given bytes, for testing the readers.
+class InputStream {
+public:
+    explicit InputStream(std::string_view bytes)
+        : bytes_(bytes), file_(fmemopen(bytes_.data(), bytes_.size(), "r")) {}
+    InputStream(const InputStream&) = delete;
+    InputStream& operator=(const InputStream&) = delete;
+    ~InputStream() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+
+    [[nodiscard]] std::FILE* get() const { return file_; }
+
+    // What the readers left unread.
+    [[nodiscard]] std::string rest() const {
+        std::string unread;
+        for (int c = std::getc(file_); c != EOF; c = std::getc(file_)) {
+            unread.push_back(static_cast<char>(c));
+        }
+        return unread;
+    }
+
+private:
+    std::string bytes_;
+    std::FILE* file_;
+};
+
+} // namespace testing_support
