@@ -64,7 +64,8 @@ public:
         for (; exponent >= 9; exponent -= 9) {
             multiplyAdd(1'000'000'000, 0);
         }
-        multiplyAdd(static_cast<uint32_t>(kExactPowersOfTen[static_cast<std::size_t>(exponent)]), 0);
+        multiplyAdd(static_cast<uint32_t>(kExactPowersOfTen[static_cast<std::size_t>(exponent)]),
+                    0);
     }
 
     [[nodiscard]] int bitLength() const {
@@ -208,7 +209,8 @@ bool tryFastPath(std::string_view digits, int64_t exponent, double& result) {
         value = value * 10 + static_cast<uint64_t>(digit - '0');
     }
     const auto significand = static_cast<double>(value);
-    const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+    const double power =
+        kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
     result = exponent < 0 ? significand / power : significand * power;
     return true;
 }

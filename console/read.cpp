@@ -14,7 +14,9 @@ bool isSpace(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
 
 int skipSpace(std::FILE* in) {
     int c = std::getc(in);
@@ -155,7 +157,8 @@ IntReading readInt(std::FILE* in) {
         return {IntStatus::outOfRange, 0};
     }
     const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
-    return {IntStatus::ok, static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude)};
+    return {IntStatus::ok,
+            static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude)};
 }
 
 } // namespace console

@@ -25,9 +25,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
         return ::testing::AssertionFailure()
                << (actual ? "read a number where none was expected" : "read no number");
     }
-    if (actual && std::bit_cast<std::uint64_t>(*actual) != std::bit_cast<std::uint64_t>(*expected)) {
-        return ::testing::AssertionFailure() << std::hexfloat << "read " << *actual << ", expected "
-                                             << *expected;
+    if (actual &&
+        std::bit_cast<std::uint64_t>(*actual) != std::bit_cast<std::uint64_t>(*expected)) {
+        return ::testing::AssertionFailure()
+               << std::hexfloat << "read " << *actual << ", expected " << *expected;
     }
     return ::testing::AssertionSuccess();
 }
@@ -48,40 +49,34 @@ TEST_P(ReadDoubleTest, ConvertsAndLeavesTheRest) {
     EXPECT_EQ(in.rest(), row.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WhiteSpace, ReadDoubleTest,
-    ::testing::Values(ReadCase{"LeadingBlanks", "   12", 12.0, ""},
-                      ReadCase{"EmptyLinesFirst", "\n\n\r\n\t\v\f 12\n", 12.0, "\n"},
-                      ReadCase{"OnlyWhiteSpace", " \n\t\n", std::nullopt, ""},
-                      ReadCase{"Empty", "", std::nullopt, ""}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(WhiteSpace, ReadDoubleTest,
+                         ::testing::Values(ReadCase{"LeadingBlanks", "   12", 12.0, ""},
+                                           ReadCase{"EmptyLinesFirst", "\n\n\r\n\t\v\f 12\n", 12.0,
+                                                    "\n"},
+                                           ReadCase{"OnlyWhiteSpace", " \n\t\n", std::nullopt, ""},
+                                           ReadCase{"Empty", "", std::nullopt, ""}),
+                         testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadDoubleTest,
-    ::testing::Values(ReadCase{"Integer", "12", 12.0, ""},
-                      ReadCase{"Fraction", "2.5 ", 2.5, " "},
-                      ReadCase{"FractionOnly", ".5", 0.5, ""},
-                      ReadCase{"PointLast", "7.x", 7.0, "x"},
-                      ReadCase{"PlusSign", "+3", 3.0, ""},
-                      ReadCase{"MinusSign", "-3", -3.0, ""},
-                      ReadCase{"NegativeZero", "-0", -0.0, ""},
-                      ReadCase{"LeadingZeros", "00012", 12.0, ""},
-                      ReadCase{"Exponent", "1.5e3", 1500.0, ""},
-                      ReadCase{"CapitalExponent", "2E-2", 0.02, ""},
-                      ReadCase{"ExponentPlus", "1e+2x", 100.0, "x"},
-                      ReadCase{"SecondPoint", "1..2", 1.0, ".2"},
-                      ReadCase{"FractionAfterExponent", "1e5.3", 1e5, ".3"}),
+    ::testing::Values(
+        ReadCase{"Integer", "12", 12.0, ""}, ReadCase{"Fraction", "2.5 ", 2.5, " "},
+        ReadCase{"FractionOnly", ".5", 0.5, ""}, ReadCase{"PointLast", "7.x", 7.0, "x"},
+        ReadCase{"PlusSign", "+3", 3.0, ""}, ReadCase{"MinusSign", "-3", -3.0, ""},
+        ReadCase{"NegativeZero", "-0", -0.0, ""}, ReadCase{"LeadingZeros", "00012", 12.0, ""},
+        ReadCase{"Exponent", "1.5e3", 1500.0, ""}, ReadCase{"CapitalExponent", "2E-2", 0.02, ""},
+        ReadCase{"ExponentPlus", "1e+2x", 100.0, "x"}, ReadCase{"SecondPoint", "1..2", 1.0, ".2"},
+        ReadCase{"FractionAfterExponent", "1e5.3", 1e5, ".3"}),
     testing_support::RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    TrailingText, ReadDoubleTest,
-    ::testing::Values(ReadCase{"Letters", "12abc", 12.0, "abc"},
-                      ReadCase{"SecondNumber", "3 4\n", 3.0, " 4\n"},
-                      ReadCase{"DanglingExponent", "1e", 1.0, ""},
-                      ReadCase{"DanglingExponentSign", "1e+x", 1.0, "x"},
-                      ReadCase{"DanglingExponentLetter", "1ex", 1.0, "x"},
-                      ReadCase{"HexadecimalPrefix", "0x10", 0.0, "x10"}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(TrailingText, ReadDoubleTest,
+                         ::testing::Values(ReadCase{"Letters", "12abc", 12.0, "abc"},
+                                           ReadCase{"SecondNumber", "3 4\n", 3.0, " 4\n"},
+                                           ReadCase{"DanglingExponent", "1e", 1.0, ""},
+                                           ReadCase{"DanglingExponentSign", "1e+x", 1.0, "x"},
+                                           ReadCase{"DanglingExponentLetter", "1ex", 1.0, "x"},
+                                           ReadCase{"HexadecimalPrefix", "0x10", 0.0, "x10"}),
+                         testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     NoNumber, ReadDoubleTest,
@@ -94,31 +89,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Infinity", "inf", std::nullopt, "inf"},
                       ReadCase{"InfinityWord", "infinity", std::nullopt, "infinity"},
                       ReadCase{"NegativeInfinity", "-inf", std::nullopt, "inf"},
-                      ReadCase{"NulByte", std::string("\0" "1", 2), std::nullopt,
-                               std::string("\0" "1", 2)}),
+                      ReadCase{"NulByte",
+                               std::string("\0"
+                                           "1",
+                                           2),
+                               std::nullopt,
+                               std::string("\0"
+                                           "1",
+                                           2)}),
     testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Range, ReadDoubleTest,
-    ::testing::Values(
-        ReadCase{"Overflow", "1e400", kInfinity, ""},
-        ReadCase{"NegativeOverflow", "-1e400", -kInfinity, ""},
-        ReadCase{"LargestDouble", "1.7976931348623157e308", std::numeric_limits<double>::max(), ""},
-        ReadCase{"RoundsToLargest", "1.7976931348623158e308", std::numeric_limits<double>::max(), ""},
-        ReadCase{"PastLargest", "1.797693134862315808e308", kInfinity, ""},
-        ReadCase{"Underflow", "1e-400", 0.0, ""},
-        ReadCase{"NegativeUnderflow", "-1e-400", -0.0, ""},
-        ReadCase{"SmallestSubnormal", "4.9406564584124654e-324",
-                 std::numeric_limits<double>::denorm_min(), ""},
-        ReadCase{"BelowHalfSmallest", "2.4703282292062327e-324", 0.0, ""},
-        ReadCase{"AboveHalfSmallest", "2.4703282292062328e-324",
-                 std::numeric_limits<double>::denorm_min(), ""},
-        ReadCase{"LargestSubnormal", "2.2250738585072009e-308",
-                 std::nextafter(std::numeric_limits<double>::min(), 0.0), ""},
-        ReadCase{"SmallestNormal", "2.2250738585072014e-308", std::numeric_limits<double>::min(), ""},
-        ReadCase{"ZeroWithHugeExponent", "0e999999999999999999999", 0.0, ""},
-        ReadCase{"HugeExponent", "1e999999999999999999999", kInfinity, ""},
-        ReadCase{"HugeNegativeExponent", "1e-999999999999999999999", 0.0, ""}),
+    ::testing::Values(ReadCase{"Overflow", "1e400", kInfinity, ""},
+                      ReadCase{"NegativeOverflow", "-1e400", -kInfinity, ""},
+                      ReadCase{"LargestDouble", "1.7976931348623157e308",
+                               std::numeric_limits<double>::max(), ""},
+                      ReadCase{"RoundsToLargest", "1.7976931348623158e308",
+                               std::numeric_limits<double>::max(), ""},
+                      ReadCase{"PastLargest", "1.797693134862315808e308", kInfinity, ""},
+                      ReadCase{"Underflow", "1e-400", 0.0, ""},
+                      ReadCase{"NegativeUnderflow", "-1e-400", -0.0, ""},
+                      ReadCase{"SmallestSubnormal", "4.9406564584124654e-324",
+                               std::numeric_limits<double>::denorm_min(), ""},
+                      ReadCase{"BelowHalfSmallest", "2.4703282292062327e-324", 0.0, ""},
+                      ReadCase{"AboveHalfSmallest", "2.4703282292062328e-324",
+                               std::numeric_limits<double>::denorm_min(), ""},
+                      ReadCase{"LargestSubnormal", "2.2250738585072009e-308",
+                               std::nextafter(std::numeric_limits<double>::min(), 0.0), ""},
+                      ReadCase{"SmallestNormal", "2.2250738585072014e-308",
+                               std::numeric_limits<double>::min(), ""},
+                      ReadCase{"ZeroWithHugeExponent", "0e999999999999999999999", 0.0, ""},
+                      ReadCase{"HugeExponent", "1e999999999999999999999", kInfinity, ""},
+                      ReadCase{"HugeNegativeExponent", "1e-999999999999999999999", 0.0, ""}),
     testing_support::RowName());
 
 // 1 + 2^-53 lies halfway between 1 and the next double and rounds to even;
@@ -136,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TwoToThe53PlusOne", "9007199254740993", 9007199254740992.0, ""},
         ReadCase{"MillionLeadingZeros", std::string(1'000'000, '0') + "12", 12.0, ""},
         ReadCase{"MillionDigits", std::string(1'000'000, '9'), kInfinity, ""},
-        ReadCase{"MillionDigitsScaledDown", std::string("1") + std::string(1'000'000, '0') + "e-999999", 10.0,
-                 ""},
-        ReadCase{"MillionFractionZeros", std::string("0.") + std::string(1'000'000, '0') + "5e1000001", 5.0,
-                 ""}),
+        ReadCase{"MillionDigitsScaledDown",
+                 std::string("1") + std::string(1'000'000, '0') + "e-999999", 10.0, ""},
+        ReadCase{"MillionFractionZeros",
+                 std::string("0.") + std::string(1'000'000, '0') + "5e1000001", 5.0, ""}),
     testing_support::RowName());
 
 // The value must be the C library's own conversion of the same text, and the
@@ -153,12 +156,26 @@ void expectAgreesWithStrtod(const std::string& text) {
 }
 
 TEST(ReadDoubleAgreesWithStrtod, OnHardCases) {
-    for (const char* text :
-         {"0.1", "0.3", "1e23", "8.98846567431158e307", "2.2250738585072011e-308",
-          "2.2250738585072012e-308", "4.9e-324", "2.5e-324", "123456789012345678901234567890",
-          "0.000000000000000000000000000123456789", "9007199254740993.0000000001",
-          "1.448997445238699", "3.0517578125e-05", "7.2057594037927933e16", "5e-324", "1e-323",
-          "179769313486231580793728971405301e276", "6.631236846766476e-316", "1e308", "1e309"}) {
+    for (const char* text : {"0.1",
+                             "0.3",
+                             "1e23",
+                             "8.98846567431158e307",
+                             "2.2250738585072011e-308",
+                             "2.2250738585072012e-308",
+                             "4.9e-324",
+                             "2.5e-324",
+                             "123456789012345678901234567890",
+                             "0.000000000000000000000000000123456789",
+                             "9007199254740993.0000000001",
+                             "1.448997445238699",
+                             "3.0517578125e-05",
+                             "7.2057594037927933e16",
+                             "5e-324",
+                             "1e-323",
+                             "179769313486231580793728971405301e276",
+                             "6.631236846766476e-316",
+                             "1e308",
+                             "1e309"}) {
         expectAgreesWithStrtod(text);
     }
 }

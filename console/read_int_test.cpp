@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
                               IntStatus::ok, 12, ""}),
     testing_support::RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    TrailingText, ReadIntTest,
-    ::testing::Values(IntCase{"Words", "24 eggs", IntStatus::ok, 24, " eggs"},
-                      IntCase{"Fraction", "10.5", IntStatus::ok, 10, ".5"},
-                      IntCase{"Exponent", "1e5", IntStatus::ok, 1, "e5"},
-                      IntCase{"Hexadecimal", "0x10", IntStatus::ok, 0, "x10"},
-                      IntCase{"SecondNumber", "10 28", IntStatus::ok, 10, " 28"}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(TrailingText, ReadIntTest,
+                         ::testing::Values(IntCase{"Words", "24 eggs", IntStatus::ok, 24, " eggs"},
+                                           IntCase{"Fraction", "10.5", IntStatus::ok, 10, ".5"},
+                                           IntCase{"Exponent", "1e5", IntStatus::ok, 1, "e5"},
+                                           IntCase{"Hexadecimal", "0x10", IntStatus::ok, 0, "x10"},
+                                           IntCase{"SecondNumber", "10 28", IntStatus::ok, 10,
+                                                   " 28"}),
+                         testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     NoNumber, ReadIntTest,
@@ -66,8 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"SignThenLetter", "+x", IntStatus::noNumber, 0, "x"},
                       IntCase{"SignThenBlank", "- 5", IntStatus::noNumber, 0, " 5"},
                       IntCase{"DoubleSign", "+-1", IntStatus::noNumber, 0, "-1"},
-                      IntCase{"NulByte", std::string("\0" "5", 2), IntStatus::noNumber, 0,
-                              std::string("\0" "5", 2)}),
+                      IntCase{"NulByte",
+                              std::string("\0"
+                                          "5",
+                                          2),
+                              IntStatus::noNumber, 0,
+                              std::string("\0"
+                                          "5",
+                                          2)}),
     testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"MaxIntWithLeadingZeros", "0002147483647", IntStatus::ok, 2147483647, ""},
         IntCase{"MillionDigits", std::string(1'000'000, '9') + "\n", IntStatus::outOfRange, 0,
                 "\n"},
-        IntCase{"MillionNegativeDigits", std::string("-") + std::string(1'000'000, '1'), IntStatus::outOfRange,
-                0, ""}),
+        IntCase{"MillionNegativeDigits", std::string("-") + std::string(1'000'000, '1'),
+                IntStatus::outOfRange, 0, ""}),
     testing_support::RowName());
 
 // In range, the value is the C library's own conversion of the same digits.

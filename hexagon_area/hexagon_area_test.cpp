@@ -19,17 +19,18 @@ struct AreaCase {
 class HexagonAreaTest : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(HexagonAreaTest, PrintsTheAreaOfSidePerimeterOverSix) {
-    EXPECT_EQ(testing_support::printed(hexagonArea(GetParam().perimeter / 6.0)), GetParam().printedArea);
+    EXPECT_EQ(testing_support::printed(hexagonArea(GetParam().perimeter / 6.0)),
+              GetParam().printedArea);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, HexagonAreaTest,
-    ::testing::Values(AreaCase{"SideTwo", 12.0, "10.392305"},
-                      AreaCase{"UnitSideGivesTheFactor", 6.0, "2.598076"},
-                      // Only the power-function order gives a final 4 here; the
-                      // square root of three times p^2 / 24 gives 3.
-                      AreaCase{"OrderOfOperationsShows", 14651.0, "15491159.386174"},
-                      AreaCase{"Overflow", 1e300, "inf"}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Areas, HexagonAreaTest,
+                         ::testing::Values(AreaCase{"SideTwo", 12.0, "10.392305"},
+                                           AreaCase{"UnitSideGivesTheFactor", 6.0, "2.598076"},
+                                           // Only the power-function order gives a final 4 here;
+                                           // the square root of three times p^2 / 24 gives 3.
+                                           AreaCase{"OrderOfOperationsShows", 14651.0,
+                                                    "15491159.386174"},
+                                           AreaCase{"Overflow", 1e300, "inf"}),
+                         testing_support::RowName());
 
 } // namespace

@@ -3,4 +3,6 @@
 
 #include "hexagon_area/dialogue.hpp"
 
-int main() { return runHexagonArea(stdin, stdout); }
+int main() {
+    return runHexagonArea(stdin, stdout);
+}

@@ -4,4 +4,6 @@
 
 #include "hypotenuse/dialogue.hpp"
 
-int main() { return runHypotenuse(stdin, stdout); }
+int main() {
+    return runHypotenuse(stdin, stdout);
+}

@@ -3,4 +3,6 @@
 
 #include "sphere_volume/dialogue.hpp"
 
-int main() { return runSphereVolume(stdin, stdout); }
+int main() {
+    return runSphereVolume(stdin, stdout);
+}

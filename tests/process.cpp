@@ -52,7 +52,8 @@ const bool kProcessReady = [] {
 
 } // namespace
 
-Session::Session(const std::string& program, Input input, const std::vector<std::string>& arguments) {
+Session::Session(const std::string& program, Input input,
+                 const std::vector<std::string>& arguments) {
     (void)kProcessReady;
     const auto in = makePipe();
     const auto out = makePipe();
@@ -91,7 +92,8 @@ Session::Session(const std::string& program, Input input, const std::vector<std:
     }
     argv.push_back(nullptr);
 
-    const int spawned = posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(in[0]);
@@ -128,7 +130,9 @@ void Session::send(Chunk chunk) {
     }
 }
 
-void Session::closeStdin() { closeFd(stdin_); }
+void Session::closeStdin() {
+    closeFd(stdin_);
+}
 
 void Session::writeSome() {
     while (stdin_ >= 0 && !pending_.empty()) {
@@ -182,11 +186,13 @@ bool Session::pump(Clock::time_point deadline) {
     if (stdin_ >= 0 && !pending_.empty()) {
         fds[count++] = {stdin_, POLLOUT, 0};
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) {
         return false;
     }
-    const int ready = poll(fds.data(), count, static_cast<int>(std::min<long long>(left.count(), 100)));
+    const int ready =
+        poll(fds.data(), count, static_cast<int>(std::min<long long>(left.count(), 100)));
     if (ready <= 0) {
         return Clock::now() < deadline;
     }

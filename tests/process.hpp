@@ -29,9 +29,9 @@ struct Chunk {
 struct Result {
     std::string out;
     std::string err;
-    int exitStatus = -1;    // the status the program exited with, or -1
-    int signal = 0;         // the signal that ended it, or 0
-    bool timedOut = false;  // it was still running at the deadline and was killed
+    int exitStatus = -1;   // the status the program exited with, or -1
+    int signal = 0;        // the signal that ended it, or 0
+    bool timedOut = false; // it was still running at the deadline and was killed
     long maxResidentKiB = 0;
 };
 

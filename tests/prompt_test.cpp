@@ -35,26 +35,75 @@ TEST_P(PromptThroughPipeTest, ShowsBeforeWaitingAndEndsWithInputStillOpen) {
     process::Session session(row.program);
     for (const Exchange& exchange : row.exchanges) {
         ASSERT_TRUE(session.waitForOutputEnding(exchange.prompt, kPatience))
-            << "no prompt \"" << exchange.prompt << "\" before the program waited; output so far: \""
-            << session.outputSoFar() << "\"";
+            << "no prompt \"" << exchange.prompt
+            << "\" before the program waited; output so far: \"" << session.outputSoFar() << "\"";
         session.send(exchange.answer);
     }
     EXPECT_TRUE(ranAsExpected(session.finish(kPatience), row.output, row.status));
 }
 
+INSTANTIATE_TEST_SUITE_P(Geometry, PromptThroughPipeTest,
+                         ::testing::Values(PipeCase{"HexagonArea",
+                                                    programs::kHexagonArea,
+                                                    {{"perimeter: ", "12\n"}},
+                                                    "perimeter: area is 10.392305",
+                                                    0},
+                                           PipeCase{"Hypotenuse",
+                                                    programs::kHypotenuse,
+                                                    {{"leg leg: ", "3 4\n"}},
+                                                    "leg leg: hypotenuse is 5.000000",
+                                                    0},
+                                           PipeCase{"HypotenuseLegsOnTwoLines",
+                                                    programs::kHypotenuse,
+                                                    {{"leg leg: ", "3\n"}, {"", "4\n"}},
+                                                    "leg leg: hypotenuse is 5.000000",
+                                                    0},
+                                           PipeCase{"SphereVolume",
+                                                    programs::kSphereVolume,
+                                                    {{"radius: ", "1\n"}},
+                                                    "radius: volume is 4.188790",
+                                                    0},
+                                           PipeCase{"DanglingExponent",
+                                                    programs::kSphereVolume,
+                                                    {{"radius: ", "1e+x"}},
+                                                    "radius: volume is 4.188790",
+                                                    0}),
+                         testing_support::RowName());
+
 INSTANTIATE_TEST_SUITE_P(
-    Geometry, PromptThroughPipeTest,
-    ::testing::Values(
-        PipeCase{"HexagonArea", programs::kHexagonArea, {{"perimeter: ", "12\n"}},
-                 "perimeter: area is 10.392305", 0},
-        PipeCase{"Hypotenuse", programs::kHypotenuse, {{"leg leg: ", "3 4\n"}},
-                 "leg leg: hypotenuse is 5.000000", 0},
-        PipeCase{"HypotenuseLegsOnTwoLines", programs::kHypotenuse, {{"leg leg: ", "3\n"}, {"", "4\n"}},
-                 "leg leg: hypotenuse is 5.000000", 0},
-        PipeCase{"SphereVolume", programs::kSphereVolume, {{"radius: ", "1\n"}},
-                 "radius: volume is 4.188790", 0},
-        PipeCase{"DanglingExponent", programs::kSphereVolume, {{"radius: ", "1e+x"}},
-                 "radius: volume is 4.188790", 0}),
+    Counting, PromptThroughPipeTest,
+    ::testing::Values(PipeCase{"PageCount",
+                               programs::kPageCount,
+                               {{"Lines per page: ", "10\n"}, {"Lines to print: ", "25\n"}},
+                               "Lines per page: Lines to print: 3 pages",
+                               0},
+                      // The second read meets the ".5" left over and fails without waiting.
+                      PipeCase{"PageCountFractionFirst",
+                               programs::kPageCount,
+                               {{"Lines per page: ", "1.5\n"}},
+                               "Lines per page: Lines to print: Fatal error: invalid input.",
+                               2},
+                      // The second read takes the number already typed without waiting.
+                      PipeCase{"PageCountBothOnOneLine",
+                               programs::kPageCount,
+                               {{"Lines per page: ", "10 25\n"}},
+                               "Lines per page: Lines to print: 3 pages",
+                               0},
+                      PipeCase{"EggCartons",
+                               programs::kEggCartons,
+                               {{"total eggs: ", "24 eggs\n"}},
+                               "total eggs: We fill 2 cartons and throw 0 eggs.",
+                               0},
+                      PipeCase{"ChickensGoats",
+                               programs::kChickensGoats,
+                               {{"heads legs: ", "10 28.5\n"}},
+                               "heads legs: That's 6 chickens and 4 goats.",
+                               0},
+                      PipeCase{"ChickensGoatsOnTwoLines",
+                               programs::kChickensGoats,
+                               {{"heads legs: ", "10\n"}, {"", "30\n"}},
+                               "heads legs: That's 5 chickens and 5 goats.",
+                               0}),
     testing_support::RowName());
 
 } // namespace

@@ -10,10 +10,7 @@ namespace testing_support {
 
 // Names each row of a parameterised table after its name field.
 struct RowName {
-    template <class Info>
-    std::string operator()(const Info& row) const {
-        return row.param.name;
-    }
+    template <class Info> std::string operator()(const Info& row) const { return row.param.name; }
 };
 
 // A double as the calculators' "%lf" prints it.

@@ -1,0 +1,31 @@
+#include "egg_cartons/dialogue.hpp"
+
+#include "console/read.hpp"
+#include "console/write.hpp"
+#include "egg_cartons/egg_cartons.hpp"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint32_t kMostEggs = 1'000'000;
+
+} // namespace
+
+// The count is held unsigned, so a negative entry comes out far above the
+// limit and is refused with the too-many text, as is any number outside the
+// 32-bit range.
+int runEggCartons(std::FILE* in, std::FILE* out) {
+    console::prompt(out, "total eggs: ");
+    const auto reading = console::readInt(in);
+    if (reading.status == console::IntStatus::noNumber) {
+        return console::fail(out, "Fatal error: input error.", 1);
+    }
+    const auto totalEggs = static_cast<std::uint32_t>(reading.value);
+    if (reading.status == console::IntStatus::outOfRange || totalEggs > kMostEggs) {
+        return console::fail(out, "Fatal error: too many eggs.", 2);
+    }
+    std::fprintf(out, "We fill %d cartons and throw %d eggs.", fullCartons(totalEggs),
+                 leftoverEggs(totalEggs));
+    return 0;
+}

@@ -1,0 +1,10 @@
+// egg_cartons: asks for a number of eggs and prints how many full cartons of
+// twelve they fill and how many eggs are left over.
+// Exit status: 0 cartons printed, 1 unreadable entry, 2 more than a million
+// eggs (or a negative count).
+
+#include "egg_cartons/dialogue.hpp"
+
+int main() {
+    return runEggCartons(stdin, stdout);
+}

@@ -1,0 +1,24 @@
+#include "page_count/dialogue.hpp"
+
+#include "console/read.hpp"
+#include "console/write.hpp"
+#include "page_count/page_count.hpp"
+
+// A number outside the 32-bit range is refused as unreadable, like letters.
+int runPageCount(std::FILE* in, std::FILE* out) {
+    console::prompt(out, "Lines per page: ");
+    const auto linesPerPage = console::readInt(in);
+    if (linesPerPage.status != console::IntStatus::ok) {
+        return console::fail(out, "Fatal error: invalid input.", 1);
+    }
+    console::prompt(out, "Lines to print: ");
+    const auto totalLines = console::readInt(in);
+    if (totalLines.status != console::IntStatus::ok) {
+        return console::fail(out, "Fatal error: invalid input.", 2);
+    }
+    if (linesPerPage.value < 1 || totalLines.value < 1) {
+        return console::fail(out, "Fatal error: inputs should be positive and non-zero.", 3);
+    }
+    std::fprintf(out, "%d pages", pageCount(linesPerPage.value, totalLines.value));
+    return 0;
+}
