@@ -1,0 +1,157 @@
+// Input no person would type: huge runs of white space or digits, binary
+// bytes, no standard input at all. Every program must still end with one of
+// its own texts and statuses, in bounded memory.
+
+#include "tests/dialogue.hpp"
+#include "tests/programs.hpp"
+#include "tests/test_support.hpp"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+using process::Chunk;
+using process::Input;
+using namespace programs;
+
+constexpr std::size_t kMiB = 1024 * 1024;
+const std::string kMillionZeros(1'000'000, '0');
+const std::string kMillionNines(1'000'000, '9');
+
+struct HostileCase {
+    const char* name;
+    const char* program;
+    std::vector<Chunk> input;
+    std::string output;
+    int status;
+    Input mode = Input::pipe;
+};
+
+class HostileInputTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileInputTest, GetsTheProgramsOwnTextAndStatus) {
+    const HostileCase& row = GetParam();
+    EXPECT_TRUE(ranAsExpected(process::run(row.program, row.input, row.mode), row.output, row.status));
+}
+
+std::vector<Chunk> text(std::string bytes) { return {Chunk{std::move(bytes)}}; }
+
+std::vector<Chunk> afterZeros(const std::string& first, const std::string& second = "") {
+    std::vector<Chunk> input{Chunk{kMillionZeros}, Chunk{first + "\n"}};
+    if (!second.empty()) {
+        input.push_back(Chunk{" " + kMillionZeros});
+        input.push_back(Chunk{second + "\n"});
+    }
+    return input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MillionLeadingZeros, HostileInputTest,
+    ::testing::Values(
+        HostileCase{"HexagonArea", kHexagonArea, afterZeros("12"), "perimeter: area is 10.392305", 0},
+        HostileCase{"Hypotenuse", kHypotenuse, afterZeros("12", "5"),
+                    "leg leg: hypotenuse is 13.000000", 0},
+        HostileCase{"SphereVolume", kSphereVolume, afterZeros("12"), "radius: volume is 7238.229474",
+                    0},
+        HostileCase{"PageCount", kPageCount, afterZeros("12", "25"),
+                    "Lines per page: Lines to print: 3 pages", 0},
+        HostileCase{"EggCartons", kEggCartons, afterZeros("12"),
+                    "total eggs: We fill 1 cartons and throw 0 eggs.", 0},
+        HostileCase{"ChickensGoats", kChickensGoats, afterZeros("12", "24"),
+                    "heads legs: That's 12 chickens and 0 goats.", 0}),
+    testing_support::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    MillionDigits, HostileInputTest,
+    ::testing::Values(
+        HostileCase{"HexagonArea", kHexagonArea, text(kMillionNines), "perimeter: area is inf", 0},
+        HostileCase{"Hypotenuse", kHypotenuse, text(kMillionNines + " 1"),
+                    "leg leg: hypotenuse is inf", 0},
+        HostileCase{"SphereVolume", kSphereVolume, text(kMillionNines), "radius: volume is inf", 0},
+        // 11.999... rounds to 12.
+        HostileCase{"LongFraction", kHexagonArea, text("11." + kMillionNines),
+                    "perimeter: area is 10.392305", 0},
+        HostileCase{"PageCount", kPageCount, text(kMillionNines + "\n10\n"),
+                    "Lines per page: Fatal error: invalid input.", 1},
+        HostileCase{"EggCartons", kEggCartons, text(kMillionNines),
+                    "total eggs: Fatal error: too many eggs.", 2},
+        HostileCase{"ChickensGoats", kChickensGoats, text("10 " + kMillionNines),
+                    "heads legs: Fatal Error: invalid input.", 1}),
+    testing_support::RowName());
+
+const std::string kBinary("\0\x01\x7f\x80\xfe\xff", 6);
+
+INSTANTIATE_TEST_SUITE_P(
+    BinaryBytes, HostileInputTest,
+    ::testing::Values(
+        HostileCase{"HexagonArea", kHexagonArea, text(kBinary + "12"),
+                    "perimeter: Fatal error: Invalid input.", 1},
+        HostileCase{"Hypotenuse", kHypotenuse, text("3" + kBinary + "4"),
+                    "leg leg: Fatal error: invalid input.", 2},
+        HostileCase{"SphereVolume", kSphereVolume, text(kBinary), "radius: Fatal error: invalid input",
+                    1},
+        HostileCase{"PageCount", kPageCount, text(std::string("10\n\0", 4) + "25"),
+                    "Lines per page: Lines to print: Fatal error: invalid input.", 2},
+        HostileCase{"EggCartons", kEggCartons, text(kBinary), "total eggs: Fatal error: input error.",
+                    1},
+        HostileCase{"ChickensGoats", kChickensGoats, text(kBinary),
+                    "heads legs: Fatal Error: invalid input.", 1},
+        // A NUL after the number is trailing text like any other.
+        HostileCase{"NulAfterNumber", kHexagonArea, text(std::string("12\0", 3)),
+                    "perimeter: area is 10.392305", 0}),
+    testing_support::RowName());
+
+// At end of input at once (< /dev/null), and with no standard input at all (0<&-).
+std::vector<HostileCase> withoutInput(Input mode) {
+    return {
+        {"HexagonArea", kHexagonArea, {}, "perimeter: Fatal error: Invalid input.", 1, mode},
+        {"Hypotenuse", kHypotenuse, {}, "leg leg: Fatal error: invalid input.", 2, mode},
+        {"SphereVolume", kSphereVolume, {}, "radius: Fatal error: invalid input", 1, mode},
+        {"PageCount", kPageCount, {}, "Lines per page: Fatal error: invalid input.", 1, mode},
+        {"EggCartons", kEggCartons, {}, "total eggs: Fatal error: input error.", 1, mode},
+        {"ChickensGoats", kChickensGoats, {}, "heads legs: Fatal Error: invalid input.", 1, mode},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(DevNull, HostileInputTest,
+                         ::testing::ValuesIn(withoutInput(Input::devNull)),
+                         testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Closed, HostileInputTest, ::testing::ValuesIn(withoutInput(Input::closed)),
+                         testing_support::RowName());
+
+struct WhiteSpaceCase {
+    const char* name;
+    const char* program;
+    std::string answer;
+    std::string output;
+};
+
+class HugeWhiteSpaceTest : public ::testing::TestWithParam<WhiteSpaceCase> {};
+
+// 100 MiB of blanks and empty lines before the answer: the right result, and
+// the memory of a run without them, give or take a few pages of buffer.
+TEST_P(HugeWhiteSpaceTest, IsSkippedInBoundedMemory) {
+    const WhiteSpaceCase& row = GetParam();
+    const auto plain = process::run(row.program, row.answer);
+    ASSERT_TRUE(ranAsExpected(plain, row.output, 0));
+    const auto padded = process::run(row.program, {Chunk{" \t\n\n", 25 * kMiB}, Chunk{row.answer}});
+    EXPECT_TRUE(ranAsExpected(padded, row.output, 0));
+    EXPECT_LT(padded.maxResidentKiB, plain.maxResidentKiB + 8 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HundredMiB, HugeWhiteSpaceTest,
+    ::testing::Values(
+        WhiteSpaceCase{"HexagonArea", kHexagonArea, "12\n", "perimeter: area is 10.392305"},
+        WhiteSpaceCase{"Hypotenuse", kHypotenuse, "3 4\n", "leg leg: hypotenuse is 5.000000"},
+        WhiteSpaceCase{"SphereVolume", kSphereVolume, "1\n", "radius: volume is 4.188790"},
+        WhiteSpaceCase{"PageCount", kPageCount, "10 25\n", "Lines per page: Lines to print: 3 pages"},
+        WhiteSpaceCase{"EggCartons", kEggCartons, "25\n",
+                       "total eggs: We fill 2 cartons and throw 1 eggs."},
+        WhiteSpaceCase{"ChickensGoats", kChickensGoats, "10 30\n",
+                       "heads legs: That's 5 chickens and 5 goats."}),
+    testing_support::RowName());
+
+} // namespace
