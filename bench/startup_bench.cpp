@@ -1,0 +1,125 @@
+// Measures a whole run of each calculator as a process against the same
+// dialogue written in plain C: instructions counted by callgrind (repeatable
+// on a busy machine), wall time over many starts, and peak memory.
+//
+//   startup_bench [--quick] [--runs N]
+
+#include "tests/process.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Calculator {
+    const char* name;
+    const char* program;
+    const char* baseline;
+    const char* input;
+};
+
+const std::vector<Calculator> kCalculators = {
+    {"hexagon_area", HEXAGON_AREA_PROGRAM, HEXAGON_AREA_BASELINE, "12\n"},
+    {"hypotenuse", HYPOTENUSE_PROGRAM, HYPOTENUSE_BASELINE, "3 4\n"},
+    {"sphere_volume", SPHERE_VOLUME_PROGRAM, SPHERE_VOLUME_BASELINE, "196\n"},
+    {"page_count", PAGE_COUNT_PROGRAM, PAGE_COUNT_BASELINE, "10\n25\n"},
+    {"egg_cartons", EGG_CARTONS_PROGRAM, EGG_CARTONS_BASELINE, "25\n"},
+    {"chickens_goats", CHICKENS_GOATS_PROGRAM, CHICKENS_GOATS_BASELINE, "10 30\n"},
+};
+
+struct Figures {
+    long long instructions = 0;
+    double microsecondsPerRun = 0.0;
+    long peakKiB = 0;
+};
+
+// Instructions of one run, from callgrind's "Collected : N" line.
+long long countInstructions(const std::string& program, const char* input) {
+    const auto result = process::run("/usr/bin/valgrind",
+                                     {process::Chunk{input}}, process::Input::pipe,
+                                     {"--tool=callgrind", "--callgrind-out-file=/dev/null", program});
+    const auto at = result.err.find("Collected : ");
+    if (result.exitStatus != 0 || at == std::string::npos) {
+        std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(), result.err.c_str());
+        std::exit(1);
+    }
+    return std::atoll(result.err.c_str() + at + std::strlen("Collected : "));
+}
+
+// Runs ours and the baseline alternately, so that drift in the machine's
+// speed weighs on both alike.
+std::pair<Figures, Figures> measure(const Calculator& calculator, int runs) {
+    Figures ours;
+    Figures baseline;
+    std::chrono::nanoseconds oursTime{0};
+    std::chrono::nanoseconds baselineTime{0};
+    const auto runOnce = [&calculator](const char* program, Figures& figures,
+                                       std::chrono::nanoseconds& time) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = process::run(program, calculator.input);
+        time += std::chrono::steady_clock::now() - start;
+        if (result.exitStatus != 0) {
+            std::fprintf(stderr, "%s failed: %s\n", program, result.out.c_str());
+            std::exit(1);
+        }
+        figures.peakKiB = std::max(figures.peakKiB, result.maxResidentKiB);
+    };
+    for (int i = 0; i < runs; ++i) {
+        runOnce(calculator.program, ours, oursTime);
+        runOnce(calculator.baseline, baseline, baselineTime);
+    }
+    const auto perRun = [runs](std::chrono::nanoseconds total) {
+        return static_cast<double>(total.count()) / 1000.0 / runs;
+    };
+    ours.microsecondsPerRun = perRun(oursTime);
+    baseline.microsecondsPerRun = perRun(baselineTime);
+    ours.instructions = countInstructions(calculator.program, calculator.input);
+    baseline.instructions = countInstructions(calculator.baseline, calculator.input);
+    return {ours, baseline};
+}
+
+double ratio(double ours, double baseline) { return baseline > 0 ? ours / baseline : 0.0; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int runs = 1000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--quick") {
+            runs = 20;
+        } else if (argument == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: %s [--quick] [--runs N]\n", argv[0]);
+            return 64;
+        }
+    }
+    constexpr double kGoal = 1.05;
+    std::printf("%d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n\n", runs, kGoal);
+    std::printf("%-15s %12s %12s %6s  %9s %9s %6s  %8s %8s %6s\n", "calculator", "instr", "C instr",
+                "ratio", "us/run", "C us/run", "ratio", "peak KiB", "C KiB", "ratio");
+    bool allWithinGoal = true;
+    for (const Calculator& calculator : kCalculators) {
+        const auto [ours, baseline] = measure(calculator, runs);
+        const double instructionRatio =
+            ratio(static_cast<double>(ours.instructions), static_cast<double>(baseline.instructions));
+        const double timeRatio = ratio(ours.microsecondsPerRun, baseline.microsecondsPerRun);
+        const double memoryRatio =
+            ratio(static_cast<double>(ours.peakKiB), static_cast<double>(baseline.peakKiB));
+        allWithinGoal = allWithinGoal && instructionRatio <= kGoal && ours.peakKiB <= baseline.peakKiB;
+        std::printf("%-15s %12lld %12lld %6.3f  %9.1f %9.1f %6.3f  %8ld %8ld %6.3f\n",
+                    calculator.name, ours.instructions, baseline.instructions, instructionRatio,
+                    ours.microsecondsPerRun, baseline.microsecondsPerRun, timeRatio, ours.peakKiB,
+                    baseline.peakKiB, memoryRatio);
+    }
+    std::printf("\n%s\n", allWithinGoal ? "instructions and peak memory within the goal"
+                                        : "some figure is above the goal");
+    return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The fuzzer's bytes as a stream for the code under test and as a C string
+// for the C library's own sscanf, which stops at the first NUL byte just as
+// the readers do (a NUL is neither white space nor part of a number).
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size)
+        : bytes_(reinterpret_cast<const char*>(data), size), text_(bytes_.c_str()),
+          stream_(fmemopen(bytes_.data(), bytes_.size(), "r")) {
+        if (stream_ == nullptr) {
+            std::abort();
+        }
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    ~Input() { std::fclose(stream_); }
+
+    [[nodiscard]] std::FILE* stream() const { return stream_; }
+    [[nodiscard]] const char* text() const { return text_.c_str(); }
+
+    // Forms that "%lf" reads and the double reader deliberately does not.
+    [[nodiscard]] bool hasHexadecimalPrefix() const {
+        const std::string lower = lowered();
+        return lower.find("0x") != std::string::npos;
+    }
+    [[nodiscard]] bool hasInfinityOrNanWord() const {
+        const std::string lower = lowered();
+        return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+    }
+
+private:
+    [[nodiscard]] std::string lowered() const {
+        std::string lower = text_;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return lower;
+    }
+
+    std::string bytes_;
+    std::string text_; // up to the first NUL
+    std::FILE* stream_;
+};
+
+[[noreturn]] inline void fail(const char* what) {
+    std::fprintf(stderr, "finding: %s\n", what);
+    std::abort();
+}
+
+} // namespace fuzz

@@ -1,0 +1,120 @@
+#pragma once
+
+// Every output that each calculator may write, prompts included, with the
+// status that goes with it. In a pattern, %f stands for a number as "%lf"
+// prints it (or inf) and %d for a whole number.
+
+#include "chickens_goats/dialogue.hpp"
+#include "egg_cartons/dialogue.hpp"
+#include "hexagon_area/dialogue.hpp"
+#include "hypotenuse/dialogue.hpp"
+#include "page_count/dialogue.hpp"
+#include "sphere_volume/dialogue.hpp"
+
+#include <array>
+#include <cctype>
+#include <span>
+#include <string_view>
+
+namespace fuzz {
+
+struct Outcome {
+    std::string_view pattern;
+    int status;
+};
+
+// Matches an optional minus and digits, then, for %f, a point and exactly six
+// digits, or the word inf; returns how much of text it took, or 0.
+inline std::size_t matchNumber(std::string_view text, bool fixedPoint) {
+    std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (fixedPoint && text.substr(at).starts_with("inf")) {
+        return at + 3;
+    }
+    const std::size_t digitsFrom = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+        ++at;
+    }
+    if (at == digitsFrom) {
+        return 0;
+    }
+    if (!fixedPoint) {
+        return at;
+    }
+    if (at + 7 > text.size() || text[at] != '.') {
+        return 0;
+    }
+    for (std::size_t i = at + 1; i < at + 7; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) {
+            return 0;
+        }
+    }
+    return at + 7;
+}
+
+inline bool matches(std::string_view text, std::string_view pattern) {
+    while (!pattern.empty()) {
+        if (pattern.starts_with("%f") || pattern.starts_with("%d")) {
+            const std::size_t taken = matchNumber(text, pattern[1] == 'f');
+            if (taken == 0) {
+                return false;
+            }
+            text.remove_prefix(taken);
+            pattern.remove_prefix(2);
+        } else if (!text.empty() && text[0] == pattern[0]) {
+            text.remove_prefix(1);
+            pattern.remove_prefix(1);
+        } else {
+            return false;
+        }
+    }
+    return text.empty();
+}
+
+inline bool isOneOf(std::string_view output, int status, std::span<const Outcome> outcomes) {
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.status == status && matches(output, outcome.pattern)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline constexpr std::array<Outcome, 3> kHexagonAreaOutcomes{{
+    {"perimeter: area is %f", 0},
+    {"perimeter: Fatal error: Invalid input.", 1},
+    {"perimeter: Fatal error: perimeter should be positive and non-zero.", 2},
+}};
+
+inline constexpr std::array<Outcome, 3> kHypotenuseOutcomes{{
+    {"leg leg: hypotenuse is %f", 0},
+    {"leg leg: One of the sides are negative, make sure that both sides are positive.", 1},
+    {"leg leg: Fatal error: invalid input.", 2},
+}};
+
+inline constexpr std::array<Outcome, 3> kSphereVolumeOutcomes{{
+    {"radius: volume is %f", 0},
+    {"radius: Fatal error: invalid input", 1},
+    {"radius: Fatal error: radius should be positive", 2},
+}};
+
+inline constexpr std::array<Outcome, 4> kPageCountOutcomes{{
+    {"Lines per page: Lines to print: %d pages", 0},
+    {"Lines per page: Fatal error: invalid input.", 1},
+    {"Lines per page: Lines to print: Fatal error: invalid input.", 2},
+    {"Lines per page: Lines to print: Fatal error: inputs should be positive and non-zero.", 3},
+}};
+
+inline constexpr std::array<Outcome, 3> kEggCartonsOutcomes{{
+    {"total eggs: We fill %d cartons and throw %d eggs.", 0},
+    {"total eggs: Fatal error: input error.", 1},
+    {"total eggs: Fatal error: too many eggs.", 2},
+}};
+
+inline constexpr std::array<Outcome, 4> kChickensGoatsOutcomes{{
+    {"heads legs: That's %d chickens and %d goats.", 0},
+    {"heads legs: Fatal Error: invalid input.", 1},
+    {"heads legs: Fatal Error: anatomically impossible.", 2},
+    {"heads legs: Fatal Error: anatomically impossible.", 3},
+}};
+
+} // namespace fuzz

@@ -1,0 +1,33 @@
+// The double reader against the C library's own "%lf": on any input without
+// a hexadecimal prefix or an infinity or not-a-number word, both must agree on
+// whether a number was converted, on its bits and on how much was consumed.
+
+#include "console/read.hpp"
+#include "fuzz/fuzz_input.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(data, size);
+    const auto ours = console::readDouble(input.stream());
+    const long consumed = std::ftell(input.stream());
+    if (input.hasHexadecimalPrefix() || input.hasInfinityOrNanWord()) {
+        return 0;
+    }
+    double theirs = 0.0;
+    int theirConsumed = 0;
+    const bool converted = std::sscanf(input.text(), "%lf%n", &theirs, &theirConsumed) == 1;
+    if (converted != ours.has_value()) {
+        fuzz::fail("the readers disagree on whether a number was converted");
+    }
+    if (converted && std::memcmp(&theirs, &*ours, sizeof theirs) != 0) {
+        fuzz::fail("the readers disagree on the value");
+    }
+    if (converted && consumed != theirConsumed) {
+        fuzz::fail("the readers consumed different lengths");
+    }
+    return 0;
+}
