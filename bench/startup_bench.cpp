@@ -41,15 +41,16 @@ struct Figures {
 
 // Instructions of one run, from callgrind's "Collected : N" line.
 long long countInstructions(const std::string& program, const char* input) {
-    const auto result = process::run("/usr/bin/valgrind",
-                                     {process::Chunk{input}}, process::Input::pipe,
-                                     {"--tool=callgrind", "--callgrind-out-file=/dev/null", program});
+    const auto result =
+        process::run("/usr/bin/valgrind", {process::Chunk{input}}, process::Input::pipe,
+                     {"--tool=callgrind", "--callgrind-out-file=/dev/null", program});
     const auto at = result.err.find("Collected : ");
     if (result.exitStatus != 0 || at == std::string::npos) {
-        std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(), result.err.c_str());
+        (void)std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(),
+                           result.err.c_str());
         std::exit(1);
     }
-    return std::atoll(result.err.c_str() + at + std::strlen("Collected : "));
+    return std::strtoll(result.err.c_str() + at + std::strlen("Collected : "), nullptr, 10);
 }
 
 // Runs ours and the baseline alternately, so that drift in the machine's
@@ -65,7 +66,7 @@ std::pair<Figures, Figures> measure(const Calculator& calculator, int runs) {
         const auto result = process::run(program, calculator.input);
         time += std::chrono::steady_clock::now() - start;
         if (result.exitStatus != 0) {
-            std::fprintf(stderr, "%s failed: %s\n", program, result.out.c_str());
+            (void)std::fprintf(stderr, "%s failed: %s\n", program, result.out.c_str());
             std::exit(1);
         }
         figures.peakKiB = std::max(figures.peakKiB, result.maxResidentKiB);
@@ -84,7 +85,9 @@ std::pair<Figures, Figures> measure(const Calculator& calculator, int runs) {
     return {ours, baseline};
 }
 
-double ratio(double ours, double baseline) { return baseline > 0 ? ours / baseline : 0.0; }
+double ratio(double ours, double baseline) {
+    return baseline > 0 ? ours / baseline : 0.0;
+}
 
 } // namespace
 
@@ -95,25 +98,28 @@ int main(int argc, char** argv) {
         if (argument == "--quick") {
             runs = 20;
         } else if (argument == "--runs" && i + 1 < argc) {
-            runs = std::max(1, std::atoi(argv[++i]));
+            runs =
+                static_cast<int>(std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 1'000'000L));
         } else {
-            std::fprintf(stderr, "usage: %s [--quick] [--runs N]\n", argv[0]);
+            (void)std::fprintf(stderr, "usage: %s [--quick] [--runs N]\n", argv[0]);
             return 64;
         }
     }
     constexpr double kGoal = 1.05;
-    std::printf("%d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n\n", runs, kGoal);
+    std::printf("%d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n\n", runs,
+                kGoal);
     std::printf("%-15s %12s %12s %6s  %9s %9s %6s  %8s %8s %6s\n", "calculator", "instr", "C instr",
                 "ratio", "us/run", "C us/run", "ratio", "peak KiB", "C KiB", "ratio");
     bool allWithinGoal = true;
     for (const Calculator& calculator : kCalculators) {
         const auto [ours, baseline] = measure(calculator, runs);
-        const double instructionRatio =
-            ratio(static_cast<double>(ours.instructions), static_cast<double>(baseline.instructions));
+        const double instructionRatio = ratio(static_cast<double>(ours.instructions),
+                                              static_cast<double>(baseline.instructions));
         const double timeRatio = ratio(ours.microsecondsPerRun, baseline.microsecondsPerRun);
         const double memoryRatio =
             ratio(static_cast<double>(ours.peakKiB), static_cast<double>(baseline.peakKiB));
-        allWithinGoal = allWithinGoal && instructionRatio <= kGoal && ours.peakKiB <= baseline.peakKiB;
+        allWithinGoal =
+            allWithinGoal && instructionRatio <= kGoal && ours.peakKiB <= baseline.peakKiB;
         std::printf("%-15s %12lld %12lld %6.3f  %9.1f %9.1f %6.3f  %8ld %8ld %6.3f\n",
                     calculator.name, ours.instructions, baseline.instructions, instructionRatio,
                     ours.microsecondsPerRun, baseline.microsecondsPerRun, timeRatio, ours.peakKiB,

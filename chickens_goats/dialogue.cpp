@@ -33,7 +33,7 @@ int runChickensGoats(std::FILE* in, std::FILE* out) {
     if (legs.value % 2 != 0) {
         return console::fail(out, "Fatal Error: anatomically impossible.", 3);
     }
-    std::fprintf(out, "That's %d chickens and %d goats.", chickenCount(heads.value, legs.value),
-                 goatCount(heads.value, legs.value));
+    console::result(out, "That's %d chickens and %d goats.", chickenCount(heads.value, legs.value),
+                    goatCount(heads.value, legs.value));
     return 0;
 }

@@ -39,7 +39,7 @@ constexpr int64_t kLargestBits =
 class BigUint {
 public:
     static constexpr int kCapacity = 128; // 32-bit limbs, 4096 bits
-    static_assert(kLargestBits + 32 < kCapacity * 32);
+    static_assert(kLargestBits + 32 < int64_t{kCapacity} * 32);
 
     explicit BigUint(uint32_t value = 0) {
         limbs_[0] = value;

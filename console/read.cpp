@@ -37,7 +37,7 @@ bool readSign(std::FILE* in, int& c) {
 
 void unread(std::FILE* in, int c) {
     if (c != EOF) {
-        std::ungetc(c, in);
+        (void)std::ungetc(c, in);
     }
 }
 
@@ -56,9 +56,8 @@ public:
     }
 
     void fractionDigit(char digit) {
-        if (count_ == 0 && digit == '0') {
-            --exponent_;
-        } else if (keep(digit)) {
+        const bool leadingZero = count_ == 0 && digit == '0';
+        if (leadingZero || keep(digit)) {
             --exponent_;
         }
     }

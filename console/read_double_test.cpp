@@ -181,7 +181,7 @@ TEST(ReadDoubleAgreesWithStrtod, OnHardCases) {
 }
 
 TEST(ReadDoubleAgreesWithStrtod, OnRandomDecimalText) {
-    std::mt19937_64 random(20261222);
+    std::mt19937_64 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp): repeatable cases
     const auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };

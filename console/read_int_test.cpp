@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // In range, the value is the C library's own conversion of the same digits.
 TEST(ReadIntAgreesWithStrtol, OnRandomIntegersInRange) {
-    std::mt19937_64 random(20261222);
+    std::mt19937_64 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp): repeatable cases
     std::uniform_int_distribution<std::int64_t> value(INT32_MIN, INT32_MAX);
     std::uniform_int_distribution<int> zeros(0, 3);
     for (int i = 0; i < 20000; ++i) {

@@ -1,15 +1,26 @@
 #include "console/write.hpp"
 
+#include <cstdarg>
+
 namespace console {
 
 void prompt(std::FILE* out, const char* text) {
-    std::fputs(text, out);
-    std::fflush(out);
+    (void)std::fputs(text, out);
+    (void)std::fflush(out);
 }
 
 int fail(std::FILE* out, const char* text, int status) {
-    std::fputs(text, out);
+    (void)std::fputs(text, out);
     return status;
+}
+
+// A C variadic function, so that the compiler checks each result's format
+// against its values.
+void result(std::FILE* out, const char* format, ...) { // NOLINT(cert-dcl50-cpp)
+    std::va_list values;
+    va_start(values, format);
+    (void)std::vfprintf(out, format, values);
+    va_end(values);
 }
 
 } // namespace console

@@ -25,7 +25,7 @@ int runEggCartons(std::FILE* in, std::FILE* out) {
     if (reading.status == console::IntStatus::outOfRange || totalEggs > kMostEggs) {
         return console::fail(out, "Fatal error: too many eggs.", 2);
     }
-    std::fprintf(out, "We fill %d cartons and throw %d eggs.", fullCartons(totalEggs),
-                 leftoverEggs(totalEggs));
+    console::result(out, "We fill %d cartons and throw %d eggs.", fullCartons(totalEggs),
+                    leftoverEggs(totalEggs));
     return 0;
 }

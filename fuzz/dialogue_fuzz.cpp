@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
+// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input(data, size);
     char* written = nullptr;
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const int status = DIALOGUE(input.stream(), out);
-    std::fclose(out);
+    (void)std::fclose(out);
     const bool expected = fuzz::isOneOf(std::string_view(written, length), status, OUTCOMES);
     std::free(written);
     if (!expected) {

@@ -17,7 +17,8 @@ namespace fuzz {
 class Input {
 public:
     Input(const std::uint8_t* data, std::size_t size)
-        : bytes_(reinterpret_cast<const char*>(data), size), text_(bytes_.c_str()),
+        : bytes_(reinterpret_cast<const char*>(data), size),
+          text_(bytes_.substr(0, bytes_.find('\0'))),
           stream_(fmemopen(bytes_.data(), bytes_.size(), "r")) {
         if (stream_ == nullptr) {
             std::abort();
@@ -25,7 +26,7 @@ public:
     }
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
-    ~Input() { std::fclose(stream_); }
+    ~Input() { (void)std::fclose(stream_); }
 
     [[nodiscard]] std::FILE* stream() const { return stream_; }
     [[nodiscard]] const char* text() const { return text_.c_str(); }
@@ -54,7 +55,7 @@ private:
 };
 
 [[noreturn]] inline void fail(const char* what) {
-    std::fprintf(stderr, "finding: %s\n", what);
+    (void)std::fprintf(stderr, "finding: %s\n", what);
     std::abort();
 }
 

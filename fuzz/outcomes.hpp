@@ -11,6 +11,7 @@
 #include "page_count/dialogue.hpp"
 #include "sphere_volume/dialogue.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <span>
@@ -71,12 +72,9 @@ inline bool matches(std::string_view text, std::string_view pattern) {
 }
 
 inline bool isOneOf(std::string_view output, int status, std::span<const Outcome> outcomes) {
-    for (const Outcome& outcome : outcomes) {
-        if (outcome.status == status && matches(output, outcome.pattern)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(outcomes.begin(), outcomes.end(), [&](const Outcome& outcome) {
+        return outcome.status == status && matches(output, outcome.pattern);
+    });
 }
 
 inline constexpr std::array<Outcome, 3> kHexagonAreaOutcomes{{

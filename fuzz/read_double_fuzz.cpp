@@ -5,11 +5,12 @@
 #include "console/read.hpp"
 #include "fuzz/fuzz_input.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input(data, size);
     const auto ours = console::readDouble(input.stream());
@@ -19,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     double theirs = 0.0;
     int theirConsumed = 0;
+    // NOLINTNEXTLINE(cert-err34-c): the C library's "%lf" is the oracle here
     const bool converted = std::sscanf(input.text(), "%lf%n", &theirs, &theirConsumed) == 1;
     if (converted != ours.has_value()) {
         fuzz::fail("the readers disagree on whether a number was converted");
     }
-    if (converted && std::memcmp(&theirs, &*ours, sizeof theirs) != 0) {
+    if (converted && std::bit_cast<std::uint64_t>(theirs) != std::bit_cast<std::uint64_t>(*ours)) {
         fuzz::fail("the readers disagree on the value");
     }
     if (converted && consumed != theirConsumed) {

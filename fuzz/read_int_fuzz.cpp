@@ -23,12 +23,14 @@ bool fitsInt32(const char* text, long long& value) {
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input(data, size);
     const auto ours = console::readInt(input.stream());
     const long consumed = std::ftell(input.stream());
     int theirs = 0;
     int theirConsumed = 0;
+    // NOLINTNEXTLINE(cert-err34-c): the C library's "%d" is the oracle here
     const bool converted = std::sscanf(input.text(), "%d%n", &theirs, &theirConsumed) == 1;
     if (converted != (ours.status != console::IntStatus::noNumber)) {
         fuzz::fail("the readers disagree on whether a number was converted");

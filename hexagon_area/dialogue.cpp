@@ -14,6 +14,6 @@ int runHexagonArea(std::FILE* in, std::FILE* out) {
         return console::fail(out, "Fatal error: perimeter should be positive and non-zero.", 2);
     }
     const double side = *perimeter / 6.0;
-    std::fprintf(out, "area is %lf", hexagonArea(side));
+    console::result(out, "area is %lf", hexagonArea(side));
     return 0;
 }

@@ -15,6 +15,6 @@ int runHypotenuse(std::FILE* in, std::FILE* out) {
         return console::fail(
             out, "One of the sides are negative, make sure that both sides are positive.", 1);
     }
-    std::fprintf(out, "hypotenuse is %lf", hypotenuseLength(*firstNumber, *secondNumber));
+    console::result(out, "hypotenuse is %lf", hypotenuseLength(*firstNumber, *secondNumber));
     return 0;
 }

@@ -19,6 +19,6 @@ int runPageCount(std::FILE* in, std::FILE* out) {
     if (linesPerPage.value < 1 || totalLines.value < 1) {
         return console::fail(out, "Fatal error: inputs should be positive and non-zero.", 3);
     }
-    std::fprintf(out, "%d pages", pageCount(linesPerPage.value, totalLines.value));
+    console::result(out, "%d pages", pageCount(linesPerPage.value, totalLines.value));
     return 0;
 }

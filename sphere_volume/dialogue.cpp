@@ -13,6 +13,6 @@ int runSphereVolume(std::FILE* in, std::FILE* out) {
     if (*radius < 0.0) {
         return console::fail(out, "Fatal error: radius should be positive", 2);
     }
-    std::fprintf(out, "volume is %lf", sphereVolume(*radius));
+    console::result(out, "volume is %lf", sphereVolume(*radius));
     return 0;
 }

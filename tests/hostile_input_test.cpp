@@ -16,7 +16,7 @@ using process::Chunk;
 using process::Input;
 using namespace programs;
 
-constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 const std::string kMillionZeros(1'000'000, '0');
 const std::string kMillionNines(1'000'000, '9');
 
@@ -33,10 +33,13 @@ class HostileInputTest : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileInputTest, GetsTheProgramsOwnTextAndStatus) {
     const HostileCase& row = GetParam();
-    EXPECT_TRUE(ranAsExpected(process::run(row.program, row.input, row.mode), row.output, row.status));
+    EXPECT_TRUE(
+        ranAsExpected(process::run(row.program, row.input, row.mode), row.output, row.status));
 }
 
-std::vector<Chunk> text(std::string bytes) { return {Chunk{std::move(bytes)}}; }
+std::vector<Chunk> text(std::string bytes) {
+    return {Chunk{std::move(bytes)}};
+}
 
 std::vector<Chunk> afterZeros(const std::string& first, const std::string& second = "") {
     std::vector<Chunk> input{Chunk{kMillionZeros}, Chunk{first + "\n"}};
@@ -49,18 +52,18 @@ std::vector<Chunk> afterZeros(const std::string& first, const std::string& secon
 
 INSTANTIATE_TEST_SUITE_P(
     MillionLeadingZeros, HostileInputTest,
-    ::testing::Values(
-        HostileCase{"HexagonArea", kHexagonArea, afterZeros("12"), "perimeter: area is 10.392305", 0},
-        HostileCase{"Hypotenuse", kHypotenuse, afterZeros("12", "5"),
-                    "leg leg: hypotenuse is 13.000000", 0},
-        HostileCase{"SphereVolume", kSphereVolume, afterZeros("12"), "radius: volume is 7238.229474",
-                    0},
-        HostileCase{"PageCount", kPageCount, afterZeros("12", "25"),
-                    "Lines per page: Lines to print: 3 pages", 0},
-        HostileCase{"EggCartons", kEggCartons, afterZeros("12"),
-                    "total eggs: We fill 1 cartons and throw 0 eggs.", 0},
-        HostileCase{"ChickensGoats", kChickensGoats, afterZeros("12", "24"),
-                    "heads legs: That's 12 chickens and 0 goats.", 0}),
+    ::testing::Values(HostileCase{"HexagonArea", kHexagonArea, afterZeros("12"),
+                                  "perimeter: area is 10.392305", 0},
+                      HostileCase{"Hypotenuse", kHypotenuse, afterZeros("12", "5"),
+                                  "leg leg: hypotenuse is 13.000000", 0},
+                      HostileCase{"SphereVolume", kSphereVolume, afterZeros("12"),
+                                  "radius: volume is 7238.229474", 0},
+                      HostileCase{"PageCount", kPageCount, afterZeros("12", "25"),
+                                  "Lines per page: Lines to print: 3 pages", 0},
+                      HostileCase{"EggCartons", kEggCartons, afterZeros("12"),
+                                  "total eggs: We fill 1 cartons and throw 0 eggs.", 0},
+                      HostileCase{"ChickensGoats", kChickensGoats, afterZeros("12", "24"),
+                                  "heads legs: That's 12 chickens and 0 goats.", 0}),
     testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,22 +88,21 @@ const std::string kBinary("\0\x01\x7f\x80\xfe\xff", 6);
 
 INSTANTIATE_TEST_SUITE_P(
     BinaryBytes, HostileInputTest,
-    ::testing::Values(
-        HostileCase{"HexagonArea", kHexagonArea, text(kBinary + "12"),
-                    "perimeter: Fatal error: Invalid input.", 1},
-        HostileCase{"Hypotenuse", kHypotenuse, text("3" + kBinary + "4"),
-                    "leg leg: Fatal error: invalid input.", 2},
-        HostileCase{"SphereVolume", kSphereVolume, text(kBinary), "radius: Fatal error: invalid input",
-                    1},
-        HostileCase{"PageCount", kPageCount, text(std::string("10\n\0", 4) + "25"),
-                    "Lines per page: Lines to print: Fatal error: invalid input.", 2},
-        HostileCase{"EggCartons", kEggCartons, text(kBinary), "total eggs: Fatal error: input error.",
-                    1},
-        HostileCase{"ChickensGoats", kChickensGoats, text(kBinary),
-                    "heads legs: Fatal Error: invalid input.", 1},
-        // A NUL after the number is trailing text like any other.
-        HostileCase{"NulAfterNumber", kHexagonArea, text(std::string("12\0", 3)),
-                    "perimeter: area is 10.392305", 0}),
+    ::testing::Values(HostileCase{"HexagonArea", kHexagonArea, text(kBinary + "12"),
+                                  "perimeter: Fatal error: Invalid input.", 1},
+                      HostileCase{"Hypotenuse", kHypotenuse, text("3" + kBinary + "4"),
+                                  "leg leg: Fatal error: invalid input.", 2},
+                      HostileCase{"SphereVolume", kSphereVolume, text(kBinary),
+                                  "radius: Fatal error: invalid input", 1},
+                      HostileCase{"PageCount", kPageCount, text(std::string("10\n\0", 4) + "25"),
+                                  "Lines per page: Lines to print: Fatal error: invalid input.", 2},
+                      HostileCase{"EggCartons", kEggCartons, text(kBinary),
+                                  "total eggs: Fatal error: input error.", 1},
+                      HostileCase{"ChickensGoats", kChickensGoats, text(kBinary),
+                                  "heads legs: Fatal Error: invalid input.", 1},
+                      // A NUL after the number is trailing text like any other.
+                      HostileCase{"NulAfterNumber", kHexagonArea, text(std::string("12\0", 3)),
+                                  "perimeter: area is 10.392305", 0}),
     testing_support::RowName());
 
 // At end of input at once (< /dev/null), and with no standard input at all (0<&-).
@@ -138,7 +140,7 @@ TEST_P(HugeWhiteSpaceTest, IsSkippedInBoundedMemory) {
     ASSERT_TRUE(ranAsExpected(plain, row.output, 0));
     const auto padded = process::run(row.program, {Chunk{" \t\n\n", 25 * kMiB}, Chunk{row.answer}});
     EXPECT_TRUE(ranAsExpected(padded, row.output, 0));
-    EXPECT_LT(padded.maxResidentKiB, plain.maxResidentKiB + 8 * 1024);
+    EXPECT_LT(padded.maxResidentKiB, plain.maxResidentKiB + 8L * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         WhiteSpaceCase{"HexagonArea", kHexagonArea, "12\n", "perimeter: area is 10.392305"},
         WhiteSpaceCase{"Hypotenuse", kHypotenuse, "3 4\n", "leg leg: hypotenuse is 5.000000"},
         WhiteSpaceCase{"SphereVolume", kSphereVolume, "1\n", "radius: volume is 4.188790"},
-        WhiteSpaceCase{"PageCount", kPageCount, "10 25\n", "Lines per page: Lines to print: 3 pages"},
+        WhiteSpaceCase{"PageCount", kPageCount, "10 25\n",
+                       "Lines per page: Lines to print: 3 pages"},
         WhiteSpaceCase{"EggCartons", kEggCartons, "25\n",
                        "total eggs: We fill 2 cartons and throw 1 eggs."},
         WhiteSpaceCase{"ChickensGoats", kChickensGoats, "10 30\n",

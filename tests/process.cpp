@@ -13,8 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace process {
 namespace {
 
@@ -41,7 +39,7 @@ void closeFd(int& fd) {
 // the test; and the standard descriptors must be open, or a new pipe could
 // take one of their numbers and be lost in the child.
 const bool kProcessReady = [] {
-    std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) < 0) {
             open("/dev/null", O_RDWR);
@@ -87,6 +85,7 @@ Session::Session(const std::string& program, Input input,
     std::vector<std::string> argv0{program};
     argv0.insert(argv0.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(argv0.size() + 1);
     for (auto& argument : argv0) {
         argv.push_back(argument.data());
     }
@@ -202,8 +201,8 @@ bool Session::pump(Clock::time_point deadline) {
         }
         std::array<char, 65536> buffer{};
         const ssize_t got = read(fds[i].fd, buffer.data(), buffer.size());
-        std::string& sink = fds[i].fd == stdout_ ? result_.out : result_.err;
         if (got > 0) {
+            std::string& sink = fds[i].fd == stdout_ ? result_.out : result_.err;
             sink.append(buffer.data(), static_cast<std::size_t>(got));
         } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
             closeFd(fds[i].fd == stdout_ ? stdout_ : stderr_);

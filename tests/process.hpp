@@ -42,8 +42,8 @@ inline constexpr std::chrono::seconds kDefaultTimeout{30};
 // side can block the other.
 class Session {
 public:
-    Session(const std::string& program, Input input = Input::pipe,
-            const std::vector<std::string>& arguments = {});
+    explicit Session(const std::string& program, Input input = Input::pipe,
+                     const std::vector<std::string>& arguments = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session();

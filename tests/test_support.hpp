@@ -16,7 +16,7 @@ struct RowName {
 // A double as the calculators' "%lf" prints it.
 inline std::string printed(double value) {
     char text[400];
-    std::snprintf(text, sizeof text, "%lf", value);
+    (void)std::snprintf(text, sizeof text, "%lf", value);
     return text;
 }
 
@@ -29,7 +29,7 @@ public:
     InputStream& operator=(const InputStream&) = delete;
     ~InputStream() {
         if (file_ != nullptr) {
-            std::fclose(file_);
+            (void)std::fclose(file_);
         }
     }
 

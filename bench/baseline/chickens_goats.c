@@ -1,9 +1,13 @@
 /* The chickens_goats dialogue in plain C with scanf and printf: the cost to beat. */
 #include <stdio.h>
 
-static int chickenCount(int heads, int legs) { return (int)(2LL * heads - legs / 2); }
+static int chickenCount(int heads, int legs) {
+    return (int)(2LL * heads - legs / 2);
+}
 
-static int goatCount(int heads, int legs) { return legs / 2 - heads; }
+static int goatCount(int heads, int legs) {
+    return legs / 2 - heads;
+}
 
 int main(void) {
     int heads = 0;

@@ -1,7 +1,9 @@
 /* The egg_cartons dialogue in plain C with scanf and printf: the cost to beat. */
 #include <stdio.h>
 
-static int fullCartons(unsigned totalEggs) { return (int)(totalEggs / 12u); }
+static int fullCartons(unsigned totalEggs) {
+    return (int)(totalEggs / 12u);
+}
 
 static int leftoverEggs(unsigned totalEggs) {
     return (int)(totalEggs - 12u * (unsigned)fullCartons(totalEggs));
@@ -19,6 +21,7 @@ int main(void) {
         printf("Fatal error: too many eggs.");
         return 2;
     }
-    printf("We fill %d cartons and throw %d eggs.", fullCartons(totalEggs), leftoverEggs(totalEggs));
+    printf("We fill %d cartons and throw %d eggs.", fullCartons(totalEggs),
+           leftoverEggs(totalEggs));
     return 0;
 }
