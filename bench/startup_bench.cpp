@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,8 +43,9 @@ struct Figures {
 // Instructions of one run, from callgrind's "Collected : N" line.
 long long countInstructions(const std::string& program, const char* input) {
     const auto result =
-        process::run("/usr/bin/valgrind", {process::Chunk{input}}, process::Input::pipe,
-                     {"--tool=callgrind", "--callgrind-out-file=/dev/null", program});
+        process::run("/usr/bin/valgrind", {process::Chunk{input}},
+                     process::Options::withArguments(
+                         {"--tool=callgrind", "--callgrind-out-file=/dev/null", program}));
     const auto at = result.err.find("Collected : ");
     if (result.exitStatus != 0 || at == std::string::npos) {
         (void)std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(),
@@ -53,36 +55,52 @@ long long countInstructions(const std::string& program, const char* input) {
     return std::strtoll(result.err.c_str() + at + std::strlen("Collected : "), nullptr, 10);
 }
 
-// Runs ours and the baseline alternately, so that drift in the machine's
+process::Result runChecked(const char* program, const char* input,
+                           const process::Options& options = {}) {
+    auto result = process::run(program, {process::Chunk{input}}, options);
+    if (result.exitStatus != 0) {
+        (void)std::fprintf(stderr, "%s failed: %s\n", program, result.out.c_str());
+        std::exit(1);
+    }
+    return result;
+}
+
+// The program's own peak resident memory: the median of several runs, as it
+// varies by a few pages with where the libraries are mapped.
+long peakMemory(const char* program, const char* input) {
+    constexpr std::size_t kRuns = 21;
+    std::vector<long> peaks;
+    peaks.reserve(kRuns);
+    for (std::size_t i = 0; i < kRuns; ++i) {
+        peaks.push_back(
+            runChecked(program, input, process::Options::measuringPeakMemory()).peakMemoryKiB);
+    }
+    const auto median = peaks.begin() + kRuns / 2;
+    std::nth_element(peaks.begin(), median, peaks.end());
+    return *median;
+}
+
+// Times ours and the baseline alternately, so that drift in the machine's
 // speed weighs on both alike.
 std::pair<Figures, Figures> measure(const Calculator& calculator, int runs) {
-    Figures ours;
-    Figures baseline;
     std::chrono::nanoseconds oursTime{0};
     std::chrono::nanoseconds baselineTime{0};
-    const auto runOnce = [&calculator](const char* program, Figures& figures,
-                                       std::chrono::nanoseconds& time) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto result = process::run(program, calculator.input);
-        time += std::chrono::steady_clock::now() - start;
-        if (result.exitStatus != 0) {
-            (void)std::fprintf(stderr, "%s failed: %s\n", program, result.out.c_str());
-            std::exit(1);
-        }
-        figures.peakKiB = std::max(figures.peakKiB, result.maxResidentKiB);
-    };
     for (int i = 0; i < runs; ++i) {
-        runOnce(calculator.program, ours, oursTime);
-        runOnce(calculator.baseline, baseline, baselineTime);
+        for (auto [program, time] : {std::pair{calculator.program, &oursTime},
+                                     std::pair{calculator.baseline, &baselineTime}}) {
+            const auto start = std::chrono::steady_clock::now();
+            runChecked(program, calculator.input);
+            *time += std::chrono::steady_clock::now() - start;
+        }
     }
     const auto perRun = [runs](std::chrono::nanoseconds total) {
         return static_cast<double>(total.count()) / 1000.0 / runs;
     };
-    ours.microsecondsPerRun = perRun(oursTime);
-    baseline.microsecondsPerRun = perRun(baselineTime);
-    ours.instructions = countInstructions(calculator.program, calculator.input);
-    baseline.instructions = countInstructions(calculator.baseline, calculator.input);
-    return {ours, baseline};
+    const auto figuresOf = [&](const char* program, std::chrono::nanoseconds time) {
+        return Figures{countInstructions(program, calculator.input), perRun(time),
+                       peakMemory(program, calculator.input)};
+    };
+    return {figuresOf(calculator.program, oursTime), figuresOf(calculator.baseline, baselineTime)};
 }
 
 double ratio(double ours, double baseline) {

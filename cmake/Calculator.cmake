@@ -12,6 +12,7 @@ endif()
 #   dialogue.cpp    the console dialogue on a pair of streams
 #   main.cpp        the program: the dialogue on standard input and output
 #   <name>_test.cpp the computation's unit tests
+# and its manual page, man/<name>.1.
 # The computation and the dialogue form a library, <name>_lib, so that tests
 # and fuzz targets link them without a main.
 function(add_calculator name)
@@ -22,6 +23,7 @@ function(add_calculator name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   if(CALCULATORS_BUILD_TESTS)
     add_executable(${name}_test ${name}_test.cpp)

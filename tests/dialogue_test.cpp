@@ -50,8 +50,8 @@ TEST(Arguments, AreIgnored) {
              std::tuple{programs::kChickensGoats, "10 30\n",
                         "heads legs: That's 5 chickens and 5 goats."},
          }) {
-        const auto result = process::run(program, {process::Chunk{input}}, process::Input::pipe,
-                                         {"--help", "-v", "12"});
+        const auto result = process::run(program, {process::Chunk{input}},
+                                         process::Options::withArguments({"--help", "-v", "12"}));
         EXPECT_TRUE(ranAsExpected(result, output, 0)) << program;
     }
 }

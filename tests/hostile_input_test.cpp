@@ -34,7 +34,8 @@ class HostileInputTest : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(HostileInputTest, GetsTheProgramsOwnTextAndStatus) {
     const HostileCase& row = GetParam();
     EXPECT_TRUE(
-        ranAsExpected(process::run(row.program, row.input, row.mode), row.output, row.status));
+        ranAsExpected(process::run(row.program, row.input, process::Options::from(row.mode)),
+                      row.output, row.status));
 }
 
 std::vector<Chunk> text(std::string bytes) {
@@ -133,14 +134,17 @@ struct WhiteSpaceCase {
 class HugeWhiteSpaceTest : public ::testing::TestWithParam<WhiteSpaceCase> {};
 
 // 100 MiB of blanks and empty lines before the answer: the right result, and
-// the memory of a run without them, give or take a few pages of buffer.
+// the peak memory of a run without them, give or take a few buffers.
 TEST_P(HugeWhiteSpaceTest, IsSkippedInBoundedMemory) {
     const WhiteSpaceCase& row = GetParam();
-    const auto plain = process::run(row.program, row.answer);
+    const auto measured = process::Options::measuringPeakMemory();
+    const auto plain = process::run(row.program, {Chunk{row.answer}}, measured);
     ASSERT_TRUE(ranAsExpected(plain, row.output, 0));
-    const auto padded = process::run(row.program, {Chunk{" \t\n\n", 25 * kMiB}, Chunk{row.answer}});
+    ASSERT_GT(plain.peakMemoryKiB, 0);
+    const auto padded =
+        process::run(row.program, {Chunk{" \t\n\n", 25 * kMiB}, Chunk{row.answer}}, measured);
     EXPECT_TRUE(ranAsExpected(padded, row.output, 0));
-    EXPECT_LT(padded.maxResidentKiB, plain.maxResidentKiB + 8L * 1024);
+    EXPECT_LT(padded.peakMemoryKiB, plain.peakMemoryKiB + 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(

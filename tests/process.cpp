@@ -4,12 +4,13 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,68 +49,116 @@ const bool kProcessReady = [] {
     return true;
 }();
 
+// Sets up the child's standard streams and starts the program; runs between
+// fork and exec, so it calls only async-signal-safe functions.
+[[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp, Input input,
+                             int in, int out, int err, bool traced) {
+    if (input == Input::pipe) {
+        dup2(in, 0);
+    } else if (input == Input::devNull) {
+        const int devNull = open("/dev/null", O_RDONLY);
+        dup2(devNull, 0);
+        close(devNull);
+    } else {
+        close(0);
+    }
+    dup2(out, 1);
+    dup2(err, 2);
+    // The program gets SIGPIPE's default action back, as from a shell.
+    (void)signal(SIGPIPE, SIG_DFL);
+    if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+        _exit(126);
+    }
+    execve(program, argv, envp);
+    _exit(127);
+}
+
+// The environment for the program. LeakSanitizer cannot work in a traced
+// process, so a sanitized program that is traced runs without it.
+std::vector<std::string> environmentFor(bool traced) {
+    std::vector<std::string> variables;
+    bool sawAsanOptions = false;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        variables.emplace_back(*variable);
+        if (traced && variables.back().starts_with("ASAN_OPTIONS=")) {
+            variables.back() += ":detect_leaks=0";
+            sawAsanOptions = true;
+        }
+    }
+    if (traced && !sawAsanOptions) {
+        variables.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    }
+    return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
+    for (auto& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+long peakMemoryOf(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE* status = std::fopen(path.c_str(), "r");
+    if (status == nullptr) {
+        return -1;
+    }
+    long kiB = -1;
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), line.size(), status) != nullptr) {
+        if (std::strncmp(line.data(), "VmHWM:", 6) == 0) {
+            kiB = std::strtol(line.data() + 6, nullptr, 10);
+        }
+    }
+    (void)std::fclose(status);
+    return kiB;
+}
+
 } // namespace
 
-Session::Session(const std::string& program, Input input,
-                 const std::vector<std::string>& arguments) {
+Session::Session(const std::string& program, const Options& options)
+    : traced_(options.measurePeakMemory) {
     (void)kProcessReady;
     const auto in = makePipe();
     const auto out = makePipe();
     const auto err = makePipe();
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    switch (input) {
-    case Input::pipe:
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        break;
-    case Input::devNull:
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        break;
-    case Input::closed:
-        posix_spawn_file_actions_addclose(&actions, 0);
-        break;
+    std::vector<std::string> words{program};
+    words.insert(words.end(), options.arguments.begin(), options.arguments.end());
+    const std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> variables = environmentFor(traced_);
+    const std::vector<char*> envp = pointersTo(variables);
+
+    pid_ = fork();
+    check(pid_ >= 0, "fork");
+    if (pid_ == 0) {
+        startChild(program.c_str(), argv.data(), envp.data(), options.input, in[0], out[1], err[1],
+                   traced_);
     }
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-
-    // The program gets SIGPIPE's default action back, as from a shell.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<std::string> argv0{program};
-    argv0.insert(argv0.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    argv.reserve(argv0.size() + 1);
-    for (auto& argument : argv0) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    const int spawned =
-        posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
     close(in[0]);
     close(out[1]);
     close(err[1]);
     stdin_ = in[1];
     stdout_ = out[0];
     stderr_ = err[0];
-    if (spawned != 0) {
-        errno = spawned;
-        check(false, program.c_str());
-    }
-    if (input != Input::pipe) {
+    if (options.input != Input::pipe) {
         closeStdin();
     }
     if (stdin_ >= 0) {
         fcntl(stdin_, F_SETFL, fcntl(stdin_, F_GETFL) | O_NONBLOCK);
+    }
+    if (traced_) {
+        // The child stops at its exec; from there on it stops once more as
+        // it exits, with its memory still in place to be read.
+        int status = 0;
+        check(waitpid(pid_, &status, 0) == pid_ && WIFSTOPPED(status), "ptrace");
+        ptrace(PTRACE_SETOPTIONS, pid_, nullptr,
+               PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
+        ptrace(PTRACE_CONT, pid_, nullptr, nullptr);
     }
 }
 
@@ -190,8 +239,8 @@ bool Session::pump(Clock::time_point deadline) {
     if (left.count() <= 0) {
         return false;
     }
-    const int ready =
-        poll(fds.data(), count, static_cast<int>(std::min<long long>(left.count(), 100)));
+    const int ready = poll(fds.data(), count,
+                           static_cast<int>(std::min<long long>(left.count(), traced_ ? 1 : 100)));
     if (ready <= 0) {
         return Clock::now() < deadline;
     }
@@ -221,32 +270,66 @@ bool Session::waitForOutputEnding(std::string_view text, std::chrono::millisecon
     return true;
 }
 
+void Session::resumeTraced(int status) {
+    const int event = status >> 16;
+    if (event == PTRACE_EVENT_EXIT) {
+        result_.peakMemoryKiB = peakMemoryOf(pid_);
+    }
+    // A stop for a signal passes the signal on; event stops pass nothing.
+    const long signal = event == 0 ? WSTOPSIG(status) : 0;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): ptrace takes the signal in its pointer argument
+    ptrace(PTRACE_CONT, pid_, nullptr, reinterpret_cast<void*>(signal));
+}
+
+bool Session::reap(bool block) {
+    for (;;) {
+        int status = 0;
+        const pid_t got = waitpid(pid_, &status, block ? 0 : WNOHANG);
+        if (got == 0) {
+            return false;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            check(false, "waitpid");
+        }
+        if (WIFSTOPPED(status)) {
+            resumeTraced(status);
+            continue;
+        }
+        if (WIFEXITED(status)) {
+            result_.exitStatus = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            result_.signal = WTERMSIG(status);
+        }
+        pid_ = -1;
+        return true;
+    }
+}
+
 Result Session::finish(std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
+    // A traced program stops as it exits with its output still open, so it
+    // is looked after while the output is read.
     while (stdout_ >= 0 || stderr_ >= 0) {
+        if (traced_ && pid_ > 0) {
+            (void)reap(false);
+        }
         if (!pump(deadline)) {
             result_.timedOut = true;
             kill(pid_, SIGKILL);
             break;
         }
     }
-    int status = 0;
-    rusage usage{};
-    while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
+    if (pid_ > 0) {
+        (void)reap(true);
     }
-    pid_ = -1;
-    if (WIFEXITED(status)) {
-        result_.exitStatus = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        result_.signal = WTERMSIG(status);
-    }
-    result_.maxResidentKiB = usage.ru_maxrss;
     return result_;
 }
 
-Result run(const std::string& program, const std::vector<Chunk>& input, Input mode,
-           const std::vector<std::string>& arguments) {
-    Session session(program, mode, arguments);
+Result run(const std::string& program, const std::vector<Chunk>& input, const Options& options) {
+    Session session(program, options);
     for (const Chunk& chunk : input) {
         session.send(chunk);
     }

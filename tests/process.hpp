@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace process {
@@ -20,6 +21,31 @@ enum class Input {
     closed,  // no file descriptor 0 at all
 };
 
+struct Options {
+    Input input = Input::pipe;
+    std::vector<std::string> arguments;
+    // The program's own peak resident memory, read as it exits. (The
+    // rusage of a child counts the memory of the process it was forked
+    // from, which dwarfs a small program's.) Uses ptrace.
+    bool measurePeakMemory = false;
+
+    static Options from(Input input) {
+        Options options;
+        options.input = input;
+        return options;
+    }
+    static Options withArguments(std::vector<std::string> arguments) {
+        Options options;
+        options.arguments = std::move(arguments);
+        return options;
+    }
+    static Options measuringPeakMemory() {
+        Options options;
+        options.measurePeakMemory = true;
+        return options;
+    }
+};
+
 // Bytes to send, repeated: large inputs need not be built in memory.
 struct Chunk {
     std::string bytes;
@@ -29,10 +55,10 @@ struct Chunk {
 struct Result {
     std::string out;
     std::string err;
-    int exitStatus = -1;   // the status the program exited with, or -1
-    int signal = 0;        // the signal that ended it, or 0
-    bool timedOut = false; // it was still running at the deadline and was killed
-    long maxResidentKiB = 0;
+    int exitStatus = -1;     // the status the program exited with, or -1
+    int signal = 0;          // the signal that ended it, or 0
+    bool timedOut = false;   // it was still running at the deadline and was killed
+    long peakMemoryKiB = -1; // with Options::measurePeakMemory, else -1
 };
 
 using Clock = std::chrono::steady_clock;
@@ -42,8 +68,7 @@ inline constexpr std::chrono::seconds kDefaultTimeout{30};
 // side can block the other.
 class Session {
 public:
-    explicit Session(const std::string& program, Input input = Input::pipe,
-                     const std::vector<std::string>& arguments = {});
+    explicit Session(const std::string& program, const Options& options = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session();
@@ -70,11 +95,14 @@ private:
     bool pump(Clock::time_point deadline); // false once the deadline passed
     void writeSome();
     void closeStdin();
+    bool reap(bool block); // true once the program has ended
+    void resumeTraced(int status);
 
     pid_t pid_ = -1;
     int stdin_ = -1;
     int stdout_ = -1;
     int stderr_ = -1;
+    bool traced_ = false;
     bool closeWhenSent_ = false;
     std::deque<Chunk> pending_;
     std::size_t pendingOffset_ = 0;
@@ -82,8 +110,8 @@ private:
 };
 
 // Runs the program on the whole input, then end of input.
-Result run(const std::string& program, const std::vector<Chunk>& input, Input mode = Input::pipe,
-           const std::vector<std::string>& arguments = {});
+Result run(const std::string& program, const std::vector<Chunk>& input,
+           const Options& options = {});
 
 inline Result run(const std::string& program, std::string_view input) {
     return run(program, {Chunk{std::string(input)}});
