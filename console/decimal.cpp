@@ -29,8 +29,9 @@ constexpr int kMantissaBits = 53;
 constexpr int kMinNormalExponent = -1022;
 constexpr int kMaxExponent = 1023;
 
-// log2(10) < 3.322; the largest value to hold is the denominator 10^1125 of
-// the smallest number kept, shifted left by 64 bits and then 63 more.
+// Bits of the largest value held: the denominator of the smallest number
+// converted is 10^1125 (log2(10) < 3.322), and the division works 63 bits
+// above it; 128 bits more to spare.
 constexpr int64_t kLargestBits =
     (static_cast<int64_t>(kMaxSignificantDigits) + 1 - kUnderflowMagnitude) * 3322 / 1000 + 128;
 
