@@ -15,6 +15,16 @@ endif()
 # and its manual page, man/<name>.1.
 # The computation and the dialogue form a library, <name>_lib, so that tests
 # and fuzz targets link them without a main.
+# Gives target the paths of the built calculators as <NAME>_PROGRAM, for
+# tests and the benchmark that run them as processes.
+function(target_calculator_paths target)
+  foreach(calculator IN LISTS CALCULATORS)
+    string(TOUPPER ${calculator} macro)
+    target_compile_definitions(${target} PRIVATE ${macro}_PROGRAM="$<TARGET_FILE:${calculator}>")
+    add_dependencies(${target} ${calculator})
+  endforeach()
+endfunction()
+
 function(add_calculator name)
   add_library(${name}_lib STATIC ${name}.cpp dialogue.cpp)
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})

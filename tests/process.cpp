@@ -172,9 +172,27 @@ Session::~Session() {
     closeFd(stderr_);
 }
 
+// A small chunk that repeats is queued as a block of many copies, built once,
+// so that each write sends up to a pipe's worth.
 void Session::send(Chunk chunk) {
-    if (!chunk.bytes.empty() && chunk.times > 0) {
+    constexpr std::size_t kBlockSize = 65536;
+    const std::size_t size = chunk.bytes.size();
+    if (size == 0 || chunk.times == 0) {
+        return;
+    }
+    if (chunk.times == 1 || size >= kBlockSize) {
         pending_.push_back(std::move(chunk));
+        return;
+    }
+    const std::size_t copies = std::min(chunk.times, kBlockSize / size);
+    std::string block;
+    block.reserve(copies * size);
+    for (std::size_t i = 0; i < copies; ++i) {
+        block += chunk.bytes;
+    }
+    pending_.push_back(Chunk{std::move(block), chunk.times / copies});
+    if (chunk.times % copies != 0) {
+        pending_.push_back(Chunk{std::move(chunk.bytes), chunk.times % copies});
     }
 }
 
@@ -186,19 +204,8 @@ void Session::writeSome() {
     while (stdin_ >= 0 && !pending_.empty()) {
         Chunk& chunk = pending_.front();
         const std::size_t size = chunk.bytes.size();
-        // Write many repetitions of a small chunk at once.
-        std::string block;
-        const char* data = chunk.bytes.data() + pendingOffset_;
-        std::size_t length = size - pendingOffset_;
-        if (pendingOffset_ == 0 && size < 65536 && chunk.times > 1) {
-            const std::size_t copies = std::min(chunk.times, 65536 / size);
-            for (std::size_t i = 0; i < copies; ++i) {
-                block += chunk.bytes;
-            }
-            data = block.data();
-            length = block.size();
-        }
-        const ssize_t written = write(stdin_, data, length);
+        const ssize_t written =
+            write(stdin_, chunk.bytes.data() + pendingOffset_, size - pendingOffset_);
         if (written < 0) {
             if (errno == EAGAIN || errno == EINTR) {
                 return;
