@@ -25,13 +25,26 @@ function(target_calculator_paths target)
   endforeach()
 endfunction()
 
+# The calculators throw nothing and ask no types at run time. Built without
+# exceptions and RTTI, no build of them needs the C++ runtime library: an
+# unoptimised one would otherwise refer to its exception personality routine.
+function(target_needs_only_the_c_library target)
+  target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
+endfunction()
+
 function(add_calculator name)
   add_library(${name}_lib STATIC ${name}.cpp dialogue.cpp)
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC console)
+  target_needs_only_the_c_library(${name}_lib)
+  # Every power is the C library's pow, called at run time: optimising
+  # compilers otherwise turn pow(x, 2.0) into x * x, which rounds some exact
+  # halfway squares the other way, so that builds would print different digits.
+  target_compile_options(${name}_lib PRIVATE -fno-builtin-pow)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib)
+  target_needs_only_the_c_library(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

@@ -23,14 +23,17 @@ TEST_P(HexagonAreaTest, PrintsTheAreaOfSidePerimeterOverSix) {
               GetParam().printedArea);
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, HexagonAreaTest,
-                         ::testing::Values(AreaCase{"SideTwo", 12.0, "10.392305"},
-                                           AreaCase{"UnitSideGivesTheFactor", 6.0, "2.598076"},
-                                           // Only the power-function order gives a final 4 here;
-                                           // the square root of three times p^2 / 24 gives 3.
-                                           AreaCase{"OrderOfOperationsShows", 14651.0,
-                                                    "15491159.386174"},
-                                           AreaCase{"Overflow", 1e300, "inf"}),
-                         testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Areas, HexagonAreaTest,
+    ::testing::Values(AreaCase{"SideTwo", 12.0, "10.392305"},
+                      AreaCase{"UnitSideGivesTheFactor", 6.0, "2.598076"},
+                      // Only the power-function order gives a final 4 here;
+                      // the square root of three times p^2 / 24 gives 3.
+                      AreaCase{"OrderOfOperationsShows", 14651.0, "15491159.386174"},
+                      // The side's square is an exact halfway point, which
+                      // the C library's pow rounds up and x * x to even.
+                      AreaCase{"SquareByThePowerFunction", 774892362.0, "43334335954667216.000000"},
+                      AreaCase{"Overflow", 1e300, "inf"}),
+    testing_support::RowName());
 
 } // namespace

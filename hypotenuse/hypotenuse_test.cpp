@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LegsCase{"OneLegZero", 0.0, 7.0, 7.0},
                       // hypot rounds this one a unit lower: the formula must stay.
                       LegsCase{"FormulaNotHypot", 0.1, 0.1, 0x1.21a1851ff630bp-3},
+                      // The first square is an exact halfway point, which the C
+                      // library's pow rounds up and x * x to even.
+                      LegsCase{"SquareByThePowerFunction", 97184232448.0, 1e8,
+                               0x1.6a0a27cf8a957p+36},
                       LegsCase{"InfiniteLeg", std::numeric_limits<double>::infinity(), 1.0,
                                std::numeric_limits<double>::infinity()}),
     testing_support::RowName());

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The factor and the cube by the power function give a final
                       // 6; other orders or a single 4π/3 literal give 7.
                       VolumeCase{"OrderOfOperationsShows", 196.0, "31539646.643386"},
+                      // r * r * r rounds twice and ends in 5.
+                      VolumeCase{"CubeByThePowerFunction", 1000.01, "4188915869.749176"},
                       VolumeCase{"Zero", 0.0, "0.000000"},
                       VolumeCase{"NegativeZeroKeepsItsSign", -0.0, "-0.000000"},
                       VolumeCase{"Overflow", 1e103, "inf"}),

@@ -23,6 +23,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "perimeter: area is 10.392305", 0},
         DialogueCase{"NoLineBreakAfterNumber", kHexagonArea, "12", "perimeter: area is 10.392305",
                      0},
+        // Only the C library's pow gives a final 216 (x * x gives 208).
+        DialogueCase{"SquareByThePowerFunction", kHexagonArea, "774892362\n",
+                     "perimeter: area is 43334335954667216.000000", 0},
         DialogueCase{"Overflow", kHexagonArea, "1e300\n", "perimeter: area is inf", 0},
         DialogueCase{"Zero", kHexagonArea, "0\n", std::string("perimeter: ") + kHexagonPositive, 2},
         DialogueCase{"Negative", kHexagonArea, "-6\n",
@@ -57,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "8502525586601792447039244082145146453805965665054863590440616343616280130035"
                      "274988521624028007316324352.000000",
                      0},
+        // Only the C library's pow gives a final 484 (x * x gives 469).
+        DialogueCase{"SquareByThePowerFunction", kHypotenuse, "97184232448 100000000\n",
+                     "leg leg: hypotenuse is 97184283896.661484", 0},
         DialogueCase{"HypotenuseOverflows", kHypotenuse, "1.7e308 1.7e308\n",
                      "leg leg: hypotenuse is inf", 0},
         DialogueCase{"SecondNegative", kHypotenuse, "3 -4\n",
@@ -86,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"RadiusTwo", kSphereVolume, "2\n", "radius: volume is 33.510322", 0},
         DialogueCase{"OrderOfOperations", kSphereVolume, "196\n",
                      "radius: volume is 31539646.643386", 0},
+        // Only the C library's pow gives a final 6 (r * r * r gives 5).
+        DialogueCase{"CubeByThePowerFunction", kSphereVolume, "1000.01\n",
+                     "radius: volume is 4188915869.749176", 0},
         DialogueCase{"Zero", kSphereVolume, "0\n", "radius: volume is 0.000000", 0},
         DialogueCase{"NegativeZero", kSphereVolume, "-0\n", "radius: volume is -0.000000", 0},
         DialogueCase{"Overflow", kSphereVolume, "1e200\n", "radius: volume is inf", 0},
