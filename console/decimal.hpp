@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,17 +13,43 @@ namespace console {
 // whole text would.
 inline constexpr std::size_t kMaxSignificantDigits = 800;
 
-// A decimal number as read: (-1)^negative × digits × 10^exponent, where
-// digits is a run of '0'..'9' without leading zeros (empty for zero).
-struct Decimal {
-    bool negative = false;
-    std::string_view digits;
-    std::int64_t exponent = 0;
-};
+// An explicit exponent is held at this bound: past it, any number that an
+// input could spell out overflows or underflows (it would need as many digits
+// to make up for it), and sums with it stay far inside 64 bits.
+inline constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;
 
-// The double nearest to the number, ties to even; out-of-range values give
-// infinity or zero with the number's sign, as the C library's strtod does.
-// digits must hold at most kMaxSignificantDigits + 1 characters.
-double toDouble(const Decimal& number) noexcept;
+// The digits of a decimal number as they are read, collected in a buffer of
+// fixed size whatever the length of the text, and spelled for the C library's
+// strtod as "[-]<digits>e<exponent>": at most kMaxSignificantDigits digits
+// without leading zeros ("0" for zero), then a 1 if any non-zero digit was
+// dropped, and the power of ten that scales them. Having no decimal point,
+// the text reads the same in every locale.
+class DecimalText {
+public:
+    explicit DecimalText(bool negative);
+
+    void integerDigit(char digit);
+    void fractionDigit(char digit);
+
+    // Ends the digits and writes the exponent; explicitExponent lies within
+    // kExponentLimit of zero.
+    void finish(std::int64_t explicitExponent);
+
+    [[nodiscard]] std::string_view text() const { return {buffer_.data(), length_}; }
+
+    // The double nearest to the number, as strtod gives it.
+    [[nodiscard]] double value() const;
+
+private:
+    // Returns whether the significant digit took a place in the buffer.
+    bool keep(char digit);
+
+    // Sign, digits, the sticky 1, "e", the exponent's sign and 19 digits, NUL.
+    std::array<char, 1 + kMaxSignificantDigits + 1 + 1 + 1 + 19 + 1> buffer_{};
+    std::size_t length_ = 0;
+    std::size_t digits_ = 0;
+    std::int64_t exponent_ = 0;
+    bool droppedNonZero_ = false;
+};
 
 } // namespace console

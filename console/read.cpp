@@ -2,9 +2,8 @@
 
 #include "console/decimal.hpp"
 
-#include <array>
-#include <cstddef>
-#include <string_view>
+#include <algorithm>
+#include <cstdint>
 
 namespace console {
 namespace {
@@ -41,84 +40,28 @@ void unread(std::FILE* in, int c) {
     }
 }
 
-// Collects the significant digits of a decimal number in a buffer of fixed
-// size, whatever the length of the text, tracking the power of ten that
-// scales them.
-class DecimalCollector {
-public:
-    void integerDigit(char digit) {
-        if (count_ == 0 && digit == '0') {
-            return;
-        }
-        if (!keep(digit)) {
-            ++exponent_;
-        }
-    }
-
-    void fractionDigit(char digit) {
-        const bool leadingZero = count_ == 0 && digit == '0';
-        if (leadingZero || keep(digit)) {
-            --exponent_;
-        }
-    }
-
-    // Stands for the digits dropped by one more non-zero digit, so that the
-    // kept digits round as the whole number would.
-    [[nodiscard]] Decimal finish(bool negative, std::int64_t explicitExponent) {
-        if (droppedNonZero_) {
-            digits_[count_++] = '1';
-            --exponent_;
-            droppedNonZero_ = false;
-        }
-        return {negative, std::string_view(digits_.data(), count_), exponent_ + explicitExponent};
-    }
-
-private:
-    // Returns whether the significant digit took a place in the buffer.
-    bool keep(char digit) {
-        if (count_ == kMaxSignificantDigits) {
-            droppedNonZero_ = droppedNonZero_ || digit != '0';
-            return false;
-        }
-        digits_[count_++] = digit;
-        return true;
-    }
-
-    std::array<char, kMaxSignificantDigits + 1> digits_{};
-    std::size_t count_ = 0;
-    std::int64_t exponent_ = 0;
-    bool droppedNonZero_ = false;
-};
-
-// An exponent past this limit overflows or underflows any number that an
-// input could spell out (it would need as many digits to make up for it), so
-// larger ones need not be told apart; the limit keeps the sums in 64 bits.
-constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;
-
+// Saturates at kExponentLimit, consuming every digit.
 std::int64_t readExponentDigits(std::FILE* in, int& c) {
     std::int64_t exponent = 0;
     for (; isDigit(c); c = std::getc(in)) {
-        if (exponent < kExponentLimit) {
-            exponent = exponent * 10 + (c - '0');
-        }
+        exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
     }
     return exponent;
 }
 
 } // namespace
 
-std::optional<double> readDouble(std::FILE* in) {
+std::optional<DecimalText> readDecimalText(std::FILE* in) {
     int c = skipSpace(in);
-    const bool negative = readSign(in, c);
-    DecimalCollector collector;
+    DecimalText number(readSign(in, c));
     bool sawDigit = false;
     for (; isDigit(c); c = std::getc(in)) {
-        collector.integerDigit(static_cast<char>(c));
+        number.integerDigit(static_cast<char>(c));
         sawDigit = true;
     }
     if (c == '.') {
         for (c = std::getc(in); isDigit(c); c = std::getc(in)) {
-            collector.fractionDigit(static_cast<char>(c));
+            number.fractionDigit(static_cast<char>(c));
             sawDigit = true;
         }
     }
@@ -134,7 +77,16 @@ std::optional<double> readDouble(std::FILE* in) {
         exponent = negativeExponent ? -magnitude : magnitude;
     }
     unread(in, c);
-    return toDouble(collector.finish(negative, exponent));
+    number.finish(exponent);
+    return number;
+}
+
+std::optional<double> readDouble(std::FILE* in) {
+    const auto number = readDecimalText(in);
+    if (!number) {
+        return std::nullopt;
+    }
+    return number->value();
 }
 
 IntReading readInt(std::FILE* in) {

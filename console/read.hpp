@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/decimal.hpp"
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -19,6 +21,10 @@ namespace console {
 // forms are not decimal numbers: "nan" gives no number, "0x10" gives 0 and
 // leaves "x10". Empty when no number starts at the read position.
 std::optional<double> readDouble(std::FILE* in);
+
+// What readDouble reads, before it is converted: the number's digits and
+// exponent as collected from the input. Empty when no number starts there.
+std::optional<DecimalText> readDecimalText(std::FILE* in);
 
 enum class IntStatus {
     ok,         // value holds the number

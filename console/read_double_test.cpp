@@ -145,6 +145,64 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("0.") + std::string(1'000'000, '0') + "5e1000001", 5.0, ""}),
     testing_support::RowName());
 
+struct CollectCase {
+    const char* name;
+    std::string input;
+    std::string text; // as handed to strtod
+    std::string rest;
+};
+
+class ReadDecimalTextTest : public ::testing::TestWithParam<CollectCase> {};
+
+TEST_P(ReadDecimalTextTest, CollectsDigitsAndExponent) {
+    const CollectCase& row = GetParam();
+    const InputStream in(row.input);
+    const auto number = console::readDecimalText(in.get());
+    ASSERT_TRUE(number.has_value());
+    EXPECT_EQ(number->text(), row.text);
+    EXPECT_EQ(in.rest(), row.rest);
+}
+
+const std::string kKeptNines(console::kMaxSignificantDigits, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Digits, ReadDecimalTextTest,
+    ::testing::Values(CollectCase{"Integer", "12 ", "12e0", " "},
+                      CollectCase{"Zero", "000", "0e0", ""},
+                      CollectCase{"NegativeZero", "-0.0", "-0e-1", ""},
+                      CollectCase{"LeadingZerosDropped", "0012.50", "1250e-2", ""},
+                      CollectCase{"FractionLeadingZerosScale", "0.000120", "120e-6", ""},
+                      CollectCase{"FractionOnly", "-.5x", "-5e-1", "x"},
+                      CollectCase{"ExplicitExponentAdds", "1.5e3", "15e2", ""},
+                      CollectCase{"DanglingExponent", "7e+", "7e0", ""}),
+    testing_support::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    BoundedDigits, ReadDecimalTextTest,
+    ::testing::Values(
+        CollectCase{"AllKept", kKeptNines, kKeptNines + "e0", ""},
+        // A dropped non-zero digit leaves a sticky 1 in the last place.
+        CollectCase{"DroppedNonZero", kKeptNines + "05", kKeptNines + "1e1", ""},
+        CollectCase{"DroppedZeros", kKeptNines + "000", kKeptNines + "e3", ""},
+        CollectCase{"DroppedFraction", "0." + kKeptNines + "5", kKeptNines + "1e-801", ""},
+        CollectCase{"DroppedFractionZeros", "9." + kKeptNines.substr(1) + "000",
+                    kKeptNines + "e-799", ""},
+        CollectCase{"MillionLeadingFractionZeros",
+                    std::string("0.") + std::string(1'000'000, '0') + "5e1000001", "5e0", ""}),
+    testing_support::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    HugeExponents, ReadDecimalTextTest,
+    ::testing::Values(
+        CollectCase{"HeldAtTheLimit", "1e999999999999999999999x", "1e100000000000000000", "x"},
+        CollectCase{"NegativeHeldAtTheLimit", "1e-999999999999999999999", "1e-100000000000000000",
+                    ""},
+        CollectCase{"LimitPlusDigitPositions", "0.01e-100000000000000000", "1e-100000000000000002",
+                    ""},
+        CollectCase{"MillionDigitsPositions", std::string(1'000'000, '1') + "e-999999",
+                    std::string(console::kMaxSignificantDigits, '1') + "1e-800", ""}),
+    testing_support::RowName());
+
 // The value must be the C library's own conversion of the same text, and the
 // read must stop where strtod stops.
 void expectAgreesWithStrtod(const std::string& text) {
