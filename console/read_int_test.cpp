@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"OnePastMaxInt", "2147483648", IntStatus::outOfRange, 0, ""},
         IntCase{"MinInt", "-2147483648", IntStatus::ok, -2147483647 - 1, ""},
         IntCase{"OnePastMinInt", "-2147483649", IntStatus::outOfRange, 0, ""},
+        // The digits go on after -2^31: a reader must not stop adding them there.
+        IntCase{"MinIntTimesTen", "-21474836480", IntStatus::outOfRange, 0, ""},
         IntCase{"TwoToThe32", "4294967296", IntStatus::outOfRange, 0, ""},
         IntCase{"TwoToThe32PlusOne", "4294967297 x", IntStatus::outOfRange, 0, " x"},
         IntCase{"TwoToThe64", "18446744073709551616", IntStatus::outOfRange, 0, ""},

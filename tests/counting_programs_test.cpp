@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"FractionFirst", kPageCount, "1.5\n10\n", kSecondUnreadable, 2},
         DialogueCase{"OutOfRangeFirst", kPageCount, "4294967297\n10\n", kFirstUnreadable, 1},
         DialogueCase{"OutOfRangeSecond", kPageCount, "10\n4294967297\n", kSecondUnreadable, 2},
-        DialogueCase{"OnePastMaxIntSecond", kPageCount, "10\n2147483648\n", kSecondUnreadable, 2}),
+        DialogueCase{"OnePastMaxIntSecond", kPageCount, "10\n2147483648\n", kSecondUnreadable, 2},
+        DialogueCase{"MinIntTimesTenFirst", kPageCount, "-21474836480\n10\n", kFirstUnreadable, 1}),
     testing_support::RowName());
 
 const std::string kEggPrompt = "total eggs: ";
@@ -107,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"LettersFirst", kChickensGoats, "abc 10\n", kYardUnreadable, 1},
         DialogueCase{"LettersSecond", kChickensGoats, "10 abc\n", kYardUnreadable, 1},
         DialogueCase{"HeadsOutOfRange", kChickensGoats, "4294967296 30\n", kYardUnreadable, 1},
+        DialogueCase{"HeadsMinIntTimesTen", kChickensGoats, "-21474836480 0\n", kYardUnreadable, 1},
         DialogueCase{"LegsOutOfRange", kChickensGoats, "10 4294967326\n", kYardUnreadable, 1}),
     testing_support::RowName());
 
