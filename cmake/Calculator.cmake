@@ -2,8 +2,7 @@ include_guard(GLOBAL)
 include(GNUInstallDirs)
 
 if(CALCULATORS_BUILD_TESTS)
-  find_package(GTest REQUIRED)
-  include(GoogleTest)
+  include(cmake/GoogleTest.cmake)
 endif()
 
 # add_calculator(<name>) builds the calculator in the current directory, laid

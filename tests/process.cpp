@@ -36,6 +36,14 @@ void closeFd(int& fd) {
     }
 }
 
+// A cross build runs its programs under an emulator: the command and
+// arguments put in front of each program.
+const std::vector<std::string> kEmulator{
+#ifdef PROGRAM_EMULATOR
+    PROGRAM_EMULATOR
+#endif
+};
+
 // Writing to a program that has stopped reading must give EPIPE, not kill
 // the test; and the standard descriptors must be open, or a new pipe could
 // take one of their numbers and be lost in the child.
@@ -127,7 +135,8 @@ Session::Session(const std::string& program, const Options& options)
     const auto out = makePipe();
     const auto err = makePipe();
 
-    std::vector<std::string> words{program};
+    std::vector<std::string> words = kEmulator;
+    words.push_back(program);
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
     const std::vector<char*> argv = pointersTo(words);
     std::vector<std::string> variables = environmentFor(traced_);
@@ -136,8 +145,8 @@ Session::Session(const std::string& program, const Options& options)
     pid_ = fork();
     check(pid_ >= 0, "fork");
     if (pid_ == 0) {
-        startChild(program.c_str(), argv.data(), envp.data(), options.input, in[0], out[1], err[1],
-                   traced_);
+        startChild(words.front().c_str(), argv.data(), envp.data(), options.input, in[0], out[1],
+                   err[1], traced_);
     }
     close(in[0]);
     close(out[1]);
@@ -333,6 +342,10 @@ Result Session::finish(std::chrono::milliseconds timeout) {
         (void)reap(true);
     }
     return result_;
+}
+
+bool programsRunUnderEmulator() {
+    return !kEmulator.empty();
 }
 
 Result run(const std::string& program, const std::vector<Chunk>& input, const Options& options) {

@@ -109,6 +109,10 @@ private:
     Result result_;
 };
 
+// Whether the programs run under an emulator, as in a cross build: what the
+// process does is then partly the emulator's (its memory, for one).
+bool programsRunUnderEmulator();
+
 // Runs the program on the whole input, then end of input.
 Result run(const std::string& program, const std::vector<Chunk>& input,
            const Options& options = {});
