@@ -1,9 +1,6 @@
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
-if(CALCULATORS_BUILD_TESTS)
-  include(cmake/GoogleTest.cmake)
-endif()
 
 # add_calculator(<name>) builds the calculator in the current directory, laid
 # out as every calculator is:
@@ -47,7 +44,7 @@ function(add_calculator name)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-  if(CALCULATORS_BUILD_TESTS)
+  if(CALCULATORS_TESTING)
     add_executable(${name}_test ${name}_test.cpp)
     target_link_libraries(${name}_test PRIVATE ${name}_lib GTest::gtest_main)
     gtest_discover_tests(${name}_test NO_PRETTY_VALUES)

@@ -1,6 +1,7 @@
 # GoogleTest for the tests: the installed one (Debian's libgtest-dev), or one
 # built here from its sources, which a cross build needs. Debian's googletest
-# package puts the sources in /usr/src/googletest.
+# package puts the sources in /usr/src/googletest. Sets CALCULATORS_TESTING
+# when there is one; without it, only the programs are built.
 set(CALCULATORS_GOOGLETEST_SOURCE "" CACHE PATH
     "Build GoogleTest from these sources instead of using the installed one")
 
@@ -14,6 +15,13 @@ if(CALCULATORS_GOOGLETEST_SOURCE)
     target_compile_options(${library} PRIVATE -w)
   endforeach()
 else()
-  find_package(GTest REQUIRED)
+  find_package(GTest)
+  if(NOT GTest_FOUND)
+    message(WARNING "GoogleTest was not found, so only the programs are built, without "
+                    "their tests. Install libgtest-dev to build the tests, or configure "
+                    "with -DBUILD_TESTING=OFF to build only the programs without this warning.")
+    return()
+  endif()
 endif()
 include(GoogleTest)
+set(CALCULATORS_TESTING ON)
