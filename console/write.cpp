@@ -1,6 +1,7 @@
 #include "console/write.hpp"
 
 #include <cstdarg>
+#include <sysexits.h>
 
 namespace console {
 
@@ -21,6 +22,16 @@ void result(std::FILE* out, const char* format, ...) { // NOLINT(cert-dcl50-cpp)
     va_start(values, format);
     (void)std::vfprintf(out, format, values);
     va_end(values);
+}
+
+// A write that failed earlier, a prompt's say, leaves the stream's error
+// indicator set; closing writes what is still buffered.
+int finishOutput(std::FILE* out, int status) {
+    const bool lost = std::ferror(out) != 0;
+    if (std::fclose(out) != 0 || lost) {
+        return EX_IOERR;
+    }
+    return status;
 }
 
 } // namespace console

@@ -1,9 +1,11 @@
 // hypotenuse: asks for the two legs of a right triangle and prints the length
 // of its hypotenuse.
-// Exit status: 0 length printed, 1 a negative leg, 2 unreadable entry.
+// Exit status: 0 length printed, 1 a negative leg, 2 unreadable entry, 74
+// output not written.
 
+#include "console/write.hpp"
 #include "hypotenuse/dialogue.hpp"
 
 int main() {
-    return runHypotenuse(stdin, stdout);
+    return console::finishOutput(stdout, runHypotenuse(stdin, stdout));
 }

@@ -1,10 +1,11 @@
 // page_count: asks how many lines fit on a page and how many lines are to be
 // printed, and prints how many pages the printout takes.
 // Exit status: 0 pages printed, 1 first entry unreadable, 2 second entry
-// unreadable, 3 an entry below 1.
+// unreadable, 3 an entry below 1, 74 output not written.
 
+#include "console/write.hpp"
 #include "page_count/dialogue.hpp"
 
 int main() {
-    return runPageCount(stdin, stdout);
+    return console::finishOutput(stdout, runPageCount(stdin, stdout));
 }

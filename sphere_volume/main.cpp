@@ -1,8 +1,10 @@
 // sphere_volume: asks for the radius of a sphere and prints its volume.
-// Exit status: 0 volume printed, 1 unreadable entry, 2 negative radius.
+// Exit status: 0 volume printed, 1 unreadable entry, 2 negative radius, 74
+// output not written.
 
+#include "console/write.hpp"
 #include "sphere_volume/dialogue.hpp"
 
 int main() {
-    return runSphereVolume(stdin, stdout);
+    return console::finishOutput(stdout, runSphereVolume(stdin, stdout));
 }

@@ -59,22 +59,30 @@ const bool kProcessReady = [] {
 
 // Sets up the child's standard streams and starts the program; runs between
 // fork and exec, so it calls only async-signal-safe functions.
-[[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp, Input input,
-                             int in, int out, int err, bool traced) {
-    if (input == Input::pipe) {
+[[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp,
+                             const Options& options, int in, int out, int err) {
+    if (options.input == Input::pipe) {
         dup2(in, 0);
-    } else if (input == Input::devNull) {
+    } else if (options.input == Input::devNull) {
         const int devNull = open("/dev/null", O_RDONLY);
         dup2(devNull, 0);
         close(devNull);
     } else {
         close(0);
     }
-    dup2(out, 1);
+    if (options.output == Output::pipe) {
+        dup2(out, 1);
+    } else if (options.output == Output::devFull) {
+        const int devFull = open("/dev/full", O_WRONLY);
+        dup2(devFull, 1);
+        close(devFull);
+    } else {
+        close(1);
+    }
     dup2(err, 2);
     // The program gets SIGPIPE's default action back, as from a shell.
     (void)signal(SIGPIPE, SIG_DFL);
-    if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+    if (options.measurePeakMemory && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
         _exit(126);
     }
     execve(program, argv, envp);
@@ -145,8 +153,7 @@ Session::Session(const std::string& program, const Options& options)
     pid_ = fork();
     check(pid_ >= 0, "fork");
     if (pid_ == 0) {
-        startChild(words.front().c_str(), argv.data(), envp.data(), options.input, in[0], out[1],
-                   err[1], traced_);
+        startChild(words.front().c_str(), argv.data(), envp.data(), options, in[0], out[1], err[1]);
     }
     close(in[0]);
     close(out[1]);

@@ -21,8 +21,16 @@ enum class Input {
     closed,  // no file descriptor 0 at all
 };
 
+// Where the program's standard output goes.
+enum class Output {
+    pipe,    // a pipe that the test reads
+    devFull, // /dev/full: every write fails, as on a full disk
+    closed,  // no file descriptor 1 at all
+};
+
 struct Options {
     Input input = Input::pipe;
+    Output output = Output::pipe;
     std::vector<std::string> arguments;
     // The program's own peak resident memory, read as it exits. (The
     // rusage of a child counts the memory of the process it was forked
@@ -32,6 +40,11 @@ struct Options {
     static Options from(Input input) {
         Options options;
         options.input = input;
+        return options;
+    }
+    static Options from(Output output) {
+        Options options;
+        options.output = output;
         return options;
     }
     static Options withArguments(std::vector<std::string> arguments) {
