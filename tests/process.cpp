@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/personality.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,8 +83,13 @@ const bool kProcessReady = [] {
     dup2(err, 2);
     // The program gets SIGPIPE's default action back, as from a shell.
     (void)signal(SIGPIPE, SIG_DFL);
-    if (options.measurePeakMemory && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
-        _exit(126);
+    if (options.measurePeakMemory) {
+        // Where the libraries are mapped moves the peak by a few pages from
+        // run to run; without address randomisation it is the same each time.
+        (void)personality(ADDR_NO_RANDOMIZE);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(126);
+        }
     }
     execve(program, argv, envp);
     _exit(127);
