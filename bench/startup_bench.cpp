@@ -1,6 +1,7 @@
 // Measures a whole run of each calculator as a process against the same
 // dialogue written in plain C: instructions counted by callgrind (repeatable
-// on a busy machine), wall time over many starts, and peak memory.
+// on a busy machine), wall time over many starts, and peak memory; and the
+// instructions of a C program that does nothing, the floor of any run.
 //
 //   startup_bench [--quick] [--runs N]
 
@@ -124,8 +125,10 @@ int main(int argc, char** argv) {
         }
     }
     constexpr double kGoal = 1.05;
-    std::printf("%d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n\n", runs,
-                kGoal);
+    std::printf("%s programs, %d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n",
+                PROGRAM_LINKAGE, runs, kGoal);
+    std::printf("an empty C program, the floor: %lld instructions, %ld KiB peak\n\n",
+                countInstructions(EMPTY_BASELINE, ""), peakMemory(EMPTY_BASELINE, ""));
     std::printf("%-15s %12s %12s %6s  %9s %9s %6s  %8s %8s %6s\n", "calculator", "instr", "C instr",
                 "ratio", "us/run", "C us/run", "ratio", "peak KiB", "C KiB", "ratio");
     bool allWithinGoal = true;
