@@ -1,5 +1,5 @@
 include_guard(GLOBAL)
-include(GNUInstallDirs)
+include(cmake/Install.cmake)
 
 
 # add_calculator(<name>) builds the calculator in the current directory, laid
@@ -45,7 +45,7 @@ function(add_calculator name)
     target_link_options(${name} PRIVATE -static)
   endif()
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install_compressed(${PROJECT_SOURCE_DIR}/man/${name}.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
   if(CALCULATORS_TESTING)
     add_executable(${name}_test ${name}_test.cpp)
