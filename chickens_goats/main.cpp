@@ -3,8 +3,8 @@
 // Exit status: 0 counts printed, 1 unreadable entry, 2 legs outside the range
 // the heads allow, 3 an odd number of legs, 74 output not written.
 
-#include "console/write.hpp"
 #include "chickens_goats/dialogue.hpp"
+#include "console/write.hpp"
 
 int main() {
     return console::finishOutput(stdout, runChickensGoats(stdin, stdout));
