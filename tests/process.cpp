@@ -58,6 +58,15 @@ const bool kProcessReady = [] {
     return true;
 }();
 
+// Puts the opened file on descriptor fd; async-signal-safe, for the child.
+void openOn(int fd, const char* path, int flags) {
+    const int opened = open(path, flags);
+    if (opened != fd) {
+        dup2(opened, fd);
+        close(opened);
+    }
+}
+
 // Sets up the child's standard streams and starts the program; runs between
 // fork and exec, so it calls only async-signal-safe functions.
 [[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp,
@@ -65,18 +74,14 @@ const bool kProcessReady = [] {
     if (options.input == Input::pipe) {
         dup2(in, 0);
     } else if (options.input == Input::devNull) {
-        const int devNull = open("/dev/null", O_RDONLY);
-        dup2(devNull, 0);
-        close(devNull);
+        openOn(0, "/dev/null", O_RDONLY);
     } else {
         close(0);
     }
     if (options.output == Output::pipe) {
         dup2(out, 1);
     } else if (options.output == Output::devFull) {
-        const int devFull = open("/dev/full", O_WRONLY);
-        dup2(devFull, 1);
-        close(devFull);
+        openOn(1, "/dev/full", O_WRONLY);
     } else {
         close(1);
     }
