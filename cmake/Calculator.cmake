@@ -1,7 +1,6 @@
 include_guard(GLOBAL)
 include(cmake/Install.cmake)
 
-
 # add_calculator(<name>) builds the calculator in the current directory, laid
 # out as every calculator is:
 #   <name>.cpp      its computation, pure functions only

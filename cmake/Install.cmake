@@ -27,7 +27,7 @@ endfunction()
 # it: each line indented by a blank, and an empty line written as " .".
 function(install_copyright)
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" notice "${licence}")
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright_line "${licence}")
   set(holder "${CMAKE_MATCH_1}")
   string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n\n" "" permission "${licence}")
   string(STRIP "${permission}" permission)

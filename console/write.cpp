@@ -24,8 +24,9 @@ void result(std::FILE* out, const char* format, ...) { // NOLINT(cert-dcl50-cpp)
     va_end(values);
 }
 
-// A write that failed earlier, a prompt's say, leaves the stream's error
-// indicator set; closing writes what is still buffered.
+// A write that failed earlier (a prompt's, say) leaves the stream's error
+// indicator set; closing writes what is still buffered and reports a failure
+// of its own.
 int finishOutput(std::FILE* out, int status) {
     const bool lost = std::ferror(out) != 0;
     if (std::fclose(out) != 0 || lost) {
