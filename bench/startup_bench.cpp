@@ -4,7 +4,9 @@
 // instructions of a C program that does nothing, the floor of any run.
 //
 //   startup_bench [--quick] [--runs N]
+//   startup_bench --long [--quick]     input of 1, 8 and 64 MiB (long_input.cpp)
 
+#include "bench/long_input.hpp"
 #include "tests/process.hpp"
 
 #include <algorithm>
@@ -112,17 +114,26 @@ double ratio(double ours, double baseline) {
 
 int main(int argc, char** argv) {
     int runs = 1000;
+    bool quick = false;
+    bool longInput = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--quick") {
             runs = 20;
+            quick = true;
+        } else if (argument == "--long") {
+            longInput = true;
         } else if (argument == "--runs" && i + 1 < argc) {
             runs =
                 static_cast<int>(std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 1'000'000L));
         } else {
-            (void)std::fprintf(stderr, "usage: %s [--quick] [--runs N]\n", argv[0]);
+            (void)std::fprintf(stderr, "usage: %s [--quick] [--runs N] | --long [--quick]\n",
+                               argv[0]);
             return 64;
         }
+    }
+    if (longInput) {
+        return bench::runLongInputBenchmark({quick}) ? 0 : 1;
     }
     constexpr double kGoal = 1.05;
     std::printf("%s programs, %d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n",

@@ -4,8 +4,8 @@
 // the heads allow, 3 an odd number of legs, 74 output not written.
 
 #include "chickens_goats/dialogue.hpp"
-#include "console/write.hpp"
+#include "console/standard_streams.hpp"
 
 int main() {
-    return console::finishOutput(stdout, runChickensGoats(stdin, stdout));
+    return console::runOnStandardStreams(runChickensGoats);
 }

@@ -12,7 +12,9 @@ namespace console {
 // "C" locale, whatever the locale: they skip white space (line breaks
 // included), convert the number that starts there and leave the character
 // after it unread. They look one character ahead at most, so a reader that has
-// its number returns without waiting for more input.
+// its number returns without waiting for more input. Where no input has come
+// yet, they wait for it, even on a non-blocking descriptor: only a real end of
+// input or read error ends a number.
 
 // A decimal floating-point number: optional sign, digits with an optional
 // fraction, optional exponent. Its value is the C library's strtod of the same

@@ -1,5 +1,7 @@
 #include "console/write.hpp"
 
+#include "console/stream.hpp"
+
 #include <cstdarg>
 #include <sysexits.h>
 
@@ -28,7 +30,7 @@ void result(std::FILE* out, const char* format, ...) { // NOLINT(cert-dcl50-cpp)
 // indicator set; closing writes what is still buffered and reports a failure
 // of its own.
 int finishOutput(std::FILE* out, int status) {
-    const bool lost = std::ferror(out) != 0;
+    const bool lost = stream::errorSeen(out);
     if (std::fclose(out) != 0 || lost) {
         return EX_IOERR;
     }

@@ -3,9 +3,9 @@
 // Exit status: 0 cartons printed, 1 unreadable entry, 2 more than a million
 // eggs (or a negative count), 74 output not written.
 
-#include "console/write.hpp"
+#include "console/standard_streams.hpp"
 #include "egg_cartons/dialogue.hpp"
 
 int main() {
-    return console::finishOutput(stdout, runEggCartons(stdin, stdout));
+    return console::runOnStandardStreams(runEggCartons);
 }

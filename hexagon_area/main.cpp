@@ -2,9 +2,9 @@
 // Exit status: 0 area printed, 1 unreadable entry, 2 perimeter not above zero,
 // 74 output not written.
 
-#include "console/write.hpp"
+#include "console/standard_streams.hpp"
 #include "hexagon_area/dialogue.hpp"
 
 int main() {
-    return console::finishOutput(stdout, runHexagonArea(stdin, stdout));
+    return console::runOnStandardStreams(runHexagonArea);
 }

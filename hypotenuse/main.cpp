@@ -3,9 +3,9 @@
 // Exit status: 0 length printed, 1 a negative leg, 2 unreadable entry, 74
 // output not written.
 
-#include "console/write.hpp"
+#include "console/standard_streams.hpp"
 #include "hypotenuse/dialogue.hpp"
 
 int main() {
-    return console::finishOutput(stdout, runHypotenuse(stdin, stdout));
+    return console::runOnStandardStreams(runHypotenuse);
 }

@@ -3,9 +3,9 @@
 // Exit status: 0 pages printed, 1 first entry unreadable, 2 second entry
 // unreadable, 3 an entry below 1, 74 output not written.
 
-#include "console/write.hpp"
+#include "console/standard_streams.hpp"
 #include "page_count/dialogue.hpp"
 
 int main() {
-    return console::finishOutput(stdout, runPageCount(stdin, stdout));
+    return console::runOnStandardStreams(runPageCount);
 }

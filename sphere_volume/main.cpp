@@ -2,9 +2,9 @@
 // Exit status: 0 volume printed, 1 unreadable entry, 2 negative radius, 74
 // output not written.
 
-#include "console/write.hpp"
+#include "console/standard_streams.hpp"
 #include "sphere_volume/dialogue.hpp"
 
 int main() {
-    return console::finishOutput(stdout, runSphereVolume(stdin, stdout));
+    return console::runOnStandardStreams(runSphereVolume);
 }

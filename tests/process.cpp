@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/personality.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,7 +61,7 @@ const bool kProcessReady = [] {
 
 // Puts the opened file on descriptor fd; async-signal-safe, for the child.
 void openOn(int fd, const char* path, int flags) {
-    const int opened = open(path, flags);
+    const int opened = open(path, flags, 0600);
     if (opened != fd) {
         dup2(opened, fd);
         close(opened);
@@ -73,8 +74,13 @@ void openOn(int fd, const char* path, int flags) {
                              const Options& options, int in, int out, int err) {
     if (options.input == Input::pipe) {
         dup2(in, 0);
+        if (options.nonBlockingInput) {
+            fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+        }
     } else if (options.input == Input::devNull) {
         openOn(0, "/dev/null", O_RDONLY);
+    } else if (options.input == Input::file) {
+        openOn(0, options.inputFile.c_str(), O_RDONLY);
     } else {
         close(0);
     }
@@ -82,6 +88,14 @@ void openOn(int fd, const char* path, int flags) {
         dup2(out, 1);
     } else if (options.output == Output::devFull) {
         openOn(1, "/dev/full", O_WRONLY);
+    } else if (options.output == Output::file) {
+        openOn(1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        if (options.outputFileLimit > 0) {
+            const auto limit = static_cast<rlim_t>(options.outputFileLimit);
+            const rlimit fileSize{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &fileSize);
+            (void)signal(SIGXFSZ, SIG_IGN);
+        }
     } else {
         close(1);
     }
@@ -126,6 +140,10 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
     }
     pointers.push_back(nullptr);
     return pointers;
+}
+
+double seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
 long peakMemoryOf(pid_t pid) {
@@ -294,6 +312,13 @@ bool Session::pump(Clock::time_point deadline) {
     return true;
 }
 
+bool Session::keepRunningFor(std::chrono::milliseconds time) {
+    const auto deadline = Clock::now() + time;
+    while (stdout_ >= 0 && pump(deadline)) {
+    }
+    return stdout_ >= 0;
+}
+
 bool Session::waitForOutputEnding(std::string_view text, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     while (!std::string_view(result_.out).ends_with(text)) {
@@ -318,7 +343,8 @@ void Session::resumeTraced(int status) {
 bool Session::reap(bool block) {
     for (;;) {
         int status = 0;
-        const pid_t got = waitpid(pid_, &status, block ? 0 : WNOHANG);
+        rusage usage{};
+        const pid_t got = wait4(pid_, &status, block ? 0 : WNOHANG, &usage);
         if (got == 0) {
             return false;
         }
@@ -332,6 +358,7 @@ bool Session::reap(bool block) {
             resumeTraced(status);
             continue;
         }
+        result_.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         if (WIFEXITED(status)) {
             result_.exitStatus = WEXITSTATUS(status);
         } else if (WIFSIGNALED(status)) {

@@ -19,6 +19,7 @@ enum class Input {
     pipe,    // a pipe that the test writes to
     devNull, // /dev/null: end of input at once
     closed,  // no file descriptor 0 at all
+    file,    // the file Options::inputFile, read from its start
 };
 
 // Where the program's standard output goes.
@@ -26,12 +27,23 @@ enum class Output {
     pipe,    // a pipe that the test reads
     devFull, // /dev/full: every write fails, as on a full disk
     closed,  // no file descriptor 1 at all
+    file,    // the file Options::outputFile, made empty first
 };
 
 struct Options {
     Input input = Input::pipe;
     Output output = Output::pipe;
     std::vector<std::string> arguments;
+    std::string inputFile;  // with Input::file
+    std::string outputFile; // with Output::file
+    // With Output::file: the largest file the program may write (its
+    // RLIMIT_FSIZE), past which a write fails with EFBIG; SIGXFSZ is ignored,
+    // so that the program sees the failure instead of being killed. 0: none.
+    long outputFileLimit = 0;
+    // The program's end of the input pipe is non-blocking, as a terminal or
+    // pipe that another program left in O_NONBLOCK mode: a read that finds
+    // no data yet fails with EAGAIN.
+    bool nonBlockingInput = false;
     // The program's own peak resident memory, read as it exits. (The
     // rusage of a child counts the memory of the process it was forked
     // from, which dwarfs a small program's.) Uses ptrace.
@@ -72,6 +84,7 @@ struct Result {
     int signal = 0;          // the signal that ended it, or 0
     bool timedOut = false;   // it was still running at the deadline and was killed
     long peakMemoryKiB = -1; // with Options::measurePeakMemory, else -1
+    double cpuSeconds = 0.0; // user and system time the program used
 };
 
 using Clock = std::chrono::steady_clock;
@@ -97,6 +110,10 @@ public:
 
     // Closes standard input once all queued bytes are written.
     void closeInput() { closeWhenSent_ = true; }
+
+    // Goes on sending input and collecting output for the given time, and
+    // says whether the program's output is still open.
+    bool keepRunningFor(std::chrono::milliseconds time);
 
     // Waits for the program to end, leaving standard input as it is, and
     // kills it at the deadline.

@@ -1,0 +1,170 @@
+// Each calculator on input far longer than any person types, against the same
+// dialogue in plain C: the CPU time of the run (the median of runs taken in
+// turn with the plain-C program's, so that drift in the machine's speed
+// weighs on both alike) and its peak memory, for input read from a file and
+// through a pipe, at sizes that show how both grow.
+
+#include "bench/long_input.hpp"
+
+#include "tests/process.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+namespace {
+
+struct LongCase {
+    const char* calculator;
+    const char* description;
+    const char* program;
+    const char* baseline;
+    const char* head;   // written once, before the long run
+    const char* repeat; // the byte repeated to the size measured
+    const char* tail;   // written once, after it
+};
+
+const std::vector<LongCase> kCases = {
+    {"hexagon_area", "blanks, then 12", HEXAGON_AREA_PROGRAM, HEXAGON_AREA_BASELINE, "", " ",
+     "12\n"},
+    {"chickens_goats", "empty lines, then 10 30", CHICKENS_GOATS_PROGRAM, CHICKENS_GOATS_BASELINE,
+     "", "\n", "10 30\n"},
+    {"hexagon_area", "a run of digits", HEXAGON_AREA_PROGRAM, HEXAGON_AREA_BASELINE, "", "9", "\n"},
+    {"sphere_volume", "a long fraction 0.000...1", SPHERE_VOLUME_PROGRAM, SPHERE_VOLUME_BASELINE,
+     "0.", "0", "1\n"},
+    {"page_count", "leading zeros, then 12 25", PAGE_COUNT_PROGRAM, PAGE_COUNT_BASELINE, "", "0",
+     "12 25\n"},
+};
+
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
+
+std::vector<process::Chunk> inputOf(const LongCase& longCase, std::size_t size) {
+    return {process::Chunk{longCase.head}, process::Chunk{longCase.repeat, size},
+            process::Chunk{longCase.tail}};
+}
+
+// The input as a file, written once for every run that reads it.
+class InputFile {
+public:
+    InputFile(const LongCase& longCase, std::size_t size) {
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        const std::string block(kMiB, longCase.repeat[0]);
+        bool written = file != nullptr && std::fputs(longCase.head, file) >= 0;
+        for (std::size_t left = size; written && left > 0; left -= std::min(left, kMiB)) {
+            written = std::fwrite(block.data(), 1, std::min(left, kMiB), file) > 0;
+        }
+        written = written && std::fputs(longCase.tail, file) >= 0;
+        if (file == nullptr || std::fclose(file) != 0 || !written) {
+            (void)std::fprintf(stderr, "cannot write %s\n", path_.c_str());
+            std::exit(1);
+        }
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile() { (void)std::remove(path_.c_str()); }
+
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string path_ = "/tmp/calculators-long-input-" + std::to_string(getpid());
+};
+
+struct Sample {
+    std::vector<double> seconds;
+    std::vector<long> peaksKiB;
+    std::string output;
+    int status = -1;
+
+    void add(const process::Result& result) {
+        seconds.push_back(result.cpuSeconds);
+        peaksKiB.push_back(result.peakMemoryKiB);
+        output = result.out;
+        status = result.exitStatus;
+    }
+};
+
+template <class T> T median(std::vector<T> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+process::Result runOnce(const char* program, const LongCase& longCase, std::size_t size,
+                        const InputFile* file) {
+    process::Options options = process::Options::measuringPeakMemory();
+    if (file != nullptr) {
+        options.input = process::Input::file;
+        options.inputFile = file->path();
+        return process::run(program, {}, options);
+    }
+    return process::run(program, inputOf(longCase, size), options);
+}
+
+struct Row {
+    bool same = false; // both programs wrote the same bytes and ended alike
+    double ratio = 0.0;
+};
+
+Row measure(const LongCase& longCase, std::size_t size, const InputFile* file, int runs) {
+    Sample ours;
+    Sample theirs;
+    for (int i = 0; i < runs; ++i) {
+        ours.add(runOnce(longCase.program, longCase, size, file));
+        theirs.add(runOnce(longCase.baseline, longCase, size, file));
+    }
+    const double oursSeconds = median(ours.seconds);
+    const double theirSeconds = median(theirs.seconds);
+    const bool same = ours.output == theirs.output && ours.status == theirs.status;
+    const double ratio = theirSeconds > 0 ? oursSeconds / theirSeconds : 0.0;
+    std::printf("%-15s %-26s %-5s %3zu MiB  %9.1f %9.1f %6.2f  %8ld %8ld  %s\n",
+                longCase.calculator, longCase.description, file != nullptr ? "file" : "pipe",
+                size / kMiB, oursSeconds * 1000, theirSeconds * 1000, ratio, median(ours.peaksKiB),
+                median(theirs.peaksKiB), same ? "same bytes" : "DIFFERENT OUTPUT");
+    if (!same) {
+        std::printf("  calculator: \"%s\", status %d\n  plain C:    \"%s\", status %d\n",
+                    ours.output.c_str(), ours.status, theirs.output.c_str(), theirs.status);
+    }
+    return {same, ratio};
+}
+
+int runsFor(std::size_t size, bool quick) {
+    if (quick) {
+        return 3;
+    }
+    return size >= 64 * kMiB ? 7 : 11;
+}
+
+} // namespace
+
+bool runLongInputBenchmark(const LongInputPlan& plan) {
+    const std::vector<std::size_t> sizes =
+        plan.quick ? std::vector<std::size_t>{kMiB}
+                   : std::vector<std::size_t>{kMiB, 8 * kMiB, 64 * kMiB};
+    std::printf("long input: median CPU time of the run (ms) and peak memory (KiB); "
+                "ratio = calculator / plain C, goal < 1.00\n");
+    std::printf("%-15s %-26s %-5s %7s  %9s %9s %6s  %8s %8s\n", "calculator", "input", "from",
+                "size", "ms", "C ms", "ratio", "peak KiB", "C KiB");
+    bool allSame = true;
+    double worstRatio = 0.0;
+    for (const LongCase& longCase : kCases) {
+        for (const std::size_t size : sizes) {
+            const InputFile file(longCase, size);
+            const int runs = runsFor(size, plan.quick);
+            for (const InputFile* source : {&file, static_cast<const InputFile*>(nullptr)}) {
+                const Row row = measure(longCase, size, source, runs);
+                allSame = allSame && row.same;
+                worstRatio = std::max(worstRatio, row.ratio);
+            }
+        }
+    }
+    std::printf("\nworst ratio %.2f: %s\n", worstRatio,
+                worstRatio < 1.0 ? "every case faster than plain C" : "some case is not faster");
+    return allSame;
+}
+
+} // namespace bench

@@ -1,0 +1,60 @@
+#include "console/decimal.hpp"
+#include "console/input.hpp"
+#include "console/read.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace console {
+namespace {
+
+// Saturates at kExponentLimit, consuming every digit.
+std::int64_t readExponentDigits(std::FILE* in, int& c) {
+    std::int64_t exponent = 0;
+    for (; isDigit(c); c = nextCharacter(in)) {
+        exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
+    }
+    return exponent;
+}
+
+} // namespace
+
+std::optional<DecimalText> readDecimalText(std::FILE* in) {
+    int c = skipSpace(in);
+    DecimalText number(readSign(in, c));
+    bool sawDigit = false;
+    for (; isDigit(c); c = nextCharacter(in)) {
+        number.integerDigit(static_cast<char>(c));
+        sawDigit = true;
+    }
+    if (c == '.') {
+        for (c = nextCharacter(in); isDigit(c); c = nextCharacter(in)) {
+            number.fractionDigit(static_cast<char>(c));
+            sawDigit = true;
+        }
+    }
+    if (!sawDigit) {
+        unread(in, c);
+        return std::nullopt;
+    }
+    std::int64_t exponent = 0;
+    if (c == 'e' || c == 'E') {
+        c = nextCharacter(in);
+        const bool negativeExponent = readSign(in, c);
+        const std::int64_t magnitude = readExponentDigits(in, c);
+        exponent = negativeExponent ? -magnitude : magnitude;
+    }
+    unread(in, c);
+    number.finish(exponent);
+    return number;
+}
+
+std::optional<double> readDouble(std::FILE* in) {
+    const auto number = readDecimalText(in);
+    if (!number) {
+        return std::nullopt;
+    }
+    return number->value();
+}
+
+} // namespace console
