@@ -1,12 +1,15 @@
-// Output that cannot be written, to a full disk or a closed standard output:
-// every program ends with status 74 whatever its checks found, so that a
-// script never takes a lost answer for an answer, and writes nothing on
-// standard error.
+// Output that cannot be written, to a full disk or a closed standard output,
+// from the first prompt on or only after the prompts went out: every program
+// ends with status 74 whatever its checks found, so that a script never takes
+// a lost answer for an answer, and writes nothing on standard error.
 
 #include "tests/dialogue.hpp"
 #include "tests/programs.hpp"
 #include "tests/test_support.hpp"
 
+#include <cstdio>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -57,5 +60,52 @@ INSTANTIATE_TEST_SUITE_P(DevFull, LostOutputTest, ::testing::ValuesIn(to(Output:
                          testing_support::RowName());
 INSTANTIATE_TEST_SUITE_P(ClosedOutput, LostOutputTest, ::testing::ValuesIn(to(Output::closed)),
                          testing_support::RowName());
+
+struct LostAnswerCase {
+    const char* name;
+    const char* program;
+    const char* input;
+    std::string prompts; // all that fits before the disk is full
+};
+
+class LostAnswerTest : public ::testing::TestWithParam<LostAnswerCase> {};
+
+std::string contentsOf(const std::string& path) {
+    std::string contents;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+            contents.push_back(static_cast<char>(c));
+        }
+        (void)std::fclose(file);
+    }
+    return contents;
+}
+
+// Standard output is a file that may grow only to the prompts' length: the
+// prompts are written, and the answer fails with EFBIG (SIGXFSZ ignored).
+TEST_P(LostAnswerTest, EndsWithStatus74) {
+    const LostAnswerCase& row = GetParam();
+    process::Options options = process::Options::from(Output::file);
+    options.outputFile = ::testing::TempDir() + "lost-answer-" + std::to_string(getpid());
+    options.outputFileLimit = static_cast<long>(row.prompts.size());
+    const auto result = process::run(row.program, {process::Chunk{row.input}}, options);
+    EXPECT_TRUE(ranAsExpected(result, "", kOutputLost));
+    EXPECT_EQ(contentsOf(options.outputFile), row.prompts);
+    (void)std::remove(options.outputFile.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DiskFullAfterThePrompts, LostAnswerTest,
+    ::testing::Values(
+        LostAnswerCase{"HexagonArea", kHexagonArea, "12\n", "perimeter: "},
+        LostAnswerCase{"HexagonAreaUnreadable", kHexagonArea, "abc\n", "perimeter: "},
+        LostAnswerCase{"Hypotenuse", kHypotenuse, "3 4\n", "leg leg: "},
+        LostAnswerCase{"SphereVolume", kSphereVolume, "1\n", "radius: "},
+        LostAnswerCase{"PageCount", kPageCount, "10 25\n", "Lines per page: Lines to print: "},
+        LostAnswerCase{"PageCountFirstUnreadable", kPageCount, "x\n", "Lines per page: "},
+        LostAnswerCase{"EggCartons", kEggCartons, "25\n", "total eggs: "},
+        LostAnswerCase{"ChickensGoats", kChickensGoats, "10 30\n", "heads legs: "},
+        LostAnswerCase{"ChickensGoatsOddLegs", kChickensGoats, "3 7\n", "heads legs: "}),
+    testing_support::RowName());
 
 } // namespace
