@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     if (longInput) {
         return bench::runLongInputBenchmark({quick}) ? 0 : 1;
     }
-    constexpr double kGoal = 1.05;
+    constexpr double kGoal = 1.03;
     std::printf("%s programs, %d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n",
                 PROGRAM_LINKAGE, runs, kGoal);
     std::printf("an empty C program, the floor: %lld instructions, %ld KiB peak\n\n",
