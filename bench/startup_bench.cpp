@@ -46,7 +46,7 @@ struct Figures {
 // Instructions of one run, from callgrind's "Collected : N" line.
 long long countInstructions(const std::string& program, const char* input) {
     const auto result =
-        process::run("/usr/bin/valgrind", {process::Chunk{input}},
+        process::run(VALGRIND, {process::Chunk{input}},
                      process::Options::withArguments(
                          {"--tool=callgrind", "--callgrind-out-file=/dev/null", program}));
     const auto at = result.err.find("Collected : ");

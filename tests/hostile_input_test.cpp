@@ -134,19 +134,20 @@ struct WhiteSpaceCase {
 class HugeWhiteSpaceTest : public ::testing::TestWithParam<WhiteSpaceCase> {};
 
 // 100 MiB of blanks and empty lines before the answer: the right result, and
-// the peak memory of a run without them, give or take a few buffers. Under an
-// emulator the peak memory would be the emulator's, and is not measured.
+// the peak memory of a run without them, give or take a few buffers. Where
+// peak memory cannot be measured, only the result is checked.
 TEST_P(HugeWhiteSpaceTest, IsSkippedInBoundedMemory) {
     const WhiteSpaceCase& row = GetParam();
-    const bool measuring = !process::programsRunUnderEmulator();
-    const auto options = measuring ? process::Options::measuringPeakMemory() : process::Options{};
+    const std::string& unmeasured = process::whyPeakMemoryIsNotMeasured();
+    const bool measuring = unmeasured.empty();
+    const auto options = process::Options::measuringPeakMemory();
     const auto plain = process::run(row.program, {Chunk{row.answer}}, options);
     ASSERT_TRUE(ranAsExpected(plain, row.output, 0));
     const auto padded =
         process::run(row.program, {Chunk{" \t\n\n", 25 * kMiB}, Chunk{row.answer}}, options);
     EXPECT_TRUE(ranAsExpected(padded, row.output, 0));
     if (!measuring) {
-        GTEST_SKIP() << "peak memory is not measured under an emulator";
+        GTEST_SKIP() << "peak memory is not measured: " << unmeasured;
     }
     ASSERT_GT(plain.peakMemoryKiB, 0);
     EXPECT_LT(padded.peakMemoryKiB, plain.peakMemoryKiB + 1024);

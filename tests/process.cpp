@@ -10,11 +10,20 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
-#include <sys/personality.h>
-#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Peak memory is read the Linux way: the program stops under ptrace as it
+// exits, with its memory still in place, and /proc tells its high-water mark.
+// Elsewhere it is not measured, and the rest works the same.
+#ifdef __linux__
+#include <sys/personality.h>
+#include <sys/ptrace.h>
+#define PROCESS_CAN_TRACE 1
+#else
+#define PROCESS_CAN_TRACE 0
+#endif
 
 namespace process {
 namespace {
@@ -27,7 +36,10 @@ void check(bool ok, const char* what) {
 
 std::array<int, 2> makePipe() {
     std::array<int, 2> ends{};
-    check(pipe2(ends.data(), O_CLOEXEC) == 0, "pipe2");
+    check(pipe(ends.data()) == 0, "pipe");
+    for (const int end : ends) {
+        fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
     return ends;
 }
 
@@ -71,7 +83,7 @@ void openOn(int fd, const char* path, int flags) {
 // Sets up the child's standard streams and starts the program; runs between
 // fork and exec, so it calls only async-signal-safe functions.
 [[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp,
-                             const Options& options, int in, int out, int err) {
+                             const Options& options, bool traced, int in, int out, int err) {
     if (options.input == Input::pipe) {
         dup2(in, 0);
         if (options.nonBlockingInput) {
@@ -102,7 +114,8 @@ void openOn(int fd, const char* path, int flags) {
     dup2(err, 2);
     // The program gets SIGPIPE's default action back, as from a shell.
     (void)signal(SIGPIPE, SIG_DFL);
-    if (options.measurePeakMemory) {
+#if PROCESS_CAN_TRACE
+    if (traced) {
         // Where the libraries are mapped moves the peak by a few pages from
         // run to run; without address randomisation it is the same each time.
         (void)personality(ADDR_NO_RANDOMIZE);
@@ -110,6 +123,7 @@ void openOn(int fd, const char* path, int flags) {
             _exit(126);
         }
     }
+#endif
     execve(program, argv, envp);
     _exit(127);
 }
@@ -166,7 +180,7 @@ long peakMemoryOf(pid_t pid) {
 } // namespace
 
 Session::Session(const std::string& program, const Options& options)
-    : traced_(options.measurePeakMemory) {
+    : traced_(options.measurePeakMemory && whyPeakMemoryIsNotMeasured().empty()) {
     (void)kProcessReady;
     const auto in = makePipe();
     const auto out = makePipe();
@@ -182,7 +196,8 @@ Session::Session(const std::string& program, const Options& options)
     pid_ = fork();
     check(pid_ >= 0, "fork");
     if (pid_ == 0) {
-        startChild(words.front().c_str(), argv.data(), envp.data(), options, in[0], out[1], err[1]);
+        startChild(words.front().c_str(), argv.data(), envp.data(), options, traced_, in[0], out[1],
+                   err[1]);
     }
     close(in[0]);
     close(out[1]);
@@ -196,6 +211,7 @@ Session::Session(const std::string& program, const Options& options)
     if (stdin_ >= 0) {
         fcntl(stdin_, F_SETFL, fcntl(stdin_, F_GETFL) | O_NONBLOCK);
     }
+#if PROCESS_CAN_TRACE
     if (traced_) {
         // The child stops at its exec; from there on it stops once more as
         // it exits, with its memory still in place to be read.
@@ -205,6 +221,7 @@ Session::Session(const std::string& program, const Options& options)
                PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
         ptrace(PTRACE_CONT, pid_, nullptr, nullptr);
     }
+#endif
 }
 
 Session::~Session() {
@@ -329,7 +346,8 @@ bool Session::waitForOutputEnding(std::string_view text, std::chrono::millisecon
     return true;
 }
 
-void Session::resumeTraced(int status) {
+void Session::resumeTraced([[maybe_unused]] int status) {
+#if PROCESS_CAN_TRACE
     const int event = status >> 16;
     if (event == PTRACE_EVENT_EXIT) {
         result_.peakMemoryKiB = peakMemoryOf(pid_);
@@ -338,6 +356,7 @@ void Session::resumeTraced(int status) {
     const long signal = event == 0 ? WSTOPSIG(status) : 0;
     // NOLINTNEXTLINE(performance-no-int-to-ptr): ptrace takes the signal in its pointer argument
     ptrace(PTRACE_CONT, pid_, nullptr, reinterpret_cast<void*>(signal));
+#endif
 }
 
 bool Session::reap(bool block) {
@@ -389,8 +408,45 @@ Result Session::finish(std::chrono::milliseconds timeout) {
     return result_;
 }
 
-bool programsRunUnderEmulator() {
-    return !kEmulator.empty();
+namespace {
+
+// Whether this process may trace a child: a container's seccomp profile or
+// the kernel's ptrace policy may refuse it.
+bool childCanBeTraced() {
+#if PROCESS_CAN_TRACE
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+#else
+    return false;
+#endif
+}
+
+std::string findWhyPeakMemoryIsNotMeasured() {
+    if (!kEmulator.empty()) {
+        return "the programs run under an emulator, whose memory it would be";
+    }
+    if (!PROCESS_CAN_TRACE) {
+        return "it is measured on Linux only";
+    }
+    if (access("/proc/self/status", R_OK) != 0) {
+        return "/proc is not there";
+    }
+    if (!childCanBeTraced()) {
+        return "ptrace is refused here";
+    }
+    return "";
+}
+
+} // namespace
+
+const std::string& whyPeakMemoryIsNotMeasured() {
+    static const std::string reason = findWhyPeakMemoryIsNotMeasured();
+    return reason;
 }
 
 Result run(const std::string& program, const std::vector<Chunk>& input, const Options& options) {

@@ -46,7 +46,8 @@ struct Options {
     bool nonBlockingInput = false;
     // The program's own peak resident memory, read as it exits. (The
     // rusage of a child counts the memory of the process it was forked
-    // from, which dwarfs a small program's.) Uses ptrace.
+    // from, which dwarfs a small program's.) Uses ptrace; see
+    // whyPeakMemoryIsNotMeasured.
     bool measurePeakMemory = false;
 
     static Options from(Input input) {
@@ -139,9 +140,11 @@ private:
     Result result_;
 };
 
-// Whether the programs run under an emulator, as in a cross build: what the
-// process does is then partly the emulator's (its memory, for one).
-bool programsRunUnderEmulator();
+// Empty where Options::measurePeakMemory measures, else why it cannot: under
+// an emulator, as in a cross build, the memory would be the emulator's; and
+// it needs Linux's ptrace and /proc, which some containers refuse. Where it
+// cannot, the program runs untraced and peakMemoryKiB stays -1.
+const std::string& whyPeakMemoryIsNotMeasured();
 
 // Runs the program on the whole input, then end of input.
 Result run(const std::string& program, const std::vector<Chunk>& input,
