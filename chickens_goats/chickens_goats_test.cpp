@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     Yards, ChickensGoatsTest,
     ::testing::Values(YardCase{"HalfAndHalf", 10, 30, 5, 5}, YardCase{"OnlyChickens", 3, 6, 3, 0},
                       YardCase{"OnlyGoats", 3, 12, 0, 3}, YardCase{"EmptyYard", 0, 0, 0, 0},
-                      // Twice and four times the heads do not fit 32 bits here.
+                      // Four times the heads does not fit 32 bits here, twice the heads does.
                       YardCase{"HugeYard", 600'000'000, 2'000'000'000, 200'000'000, 400'000'000},
                       YardCase{"LargestLegsAllGoats", 536'870'911, 2'147'483'644, 0, 536'870'911},
                       YardCase{"LargestLegsAllChickens", 1'073'741'823, 2'147'483'646,

@@ -1,15 +1,6 @@
 include_guard(GLOBAL)
 include(cmake/Install.cmake)
 
-# add_calculator(<name>) builds the calculator in the current directory, laid
-# out as every calculator is:
-#   <name>.cpp      its computation, pure functions only
-#   dialogue.cpp    the console dialogue on a pair of streams
-#   main.cpp        the program: the dialogue on standard input and output
-#   <name>_test.cpp the computation's unit tests
-# and its manual page, man/<name>.1.
-# The computation and the dialogue form a library, <name>_lib, so that tests
-# and fuzz targets link them without a main.
 # Gives target the paths of the built calculators as <NAME>_PROGRAM, for
 # tests and the benchmark that run them as processes.
 function(target_calculator_paths target)
@@ -27,6 +18,15 @@ function(target_needs_only_the_c_library target)
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
 endfunction()
 
+# add_calculator(<name>) builds the calculator in the current directory, laid
+# out as every calculator is:
+#   <name>.cpp      its computation, pure functions only
+#   dialogue.cpp    the console dialogue on a pair of streams
+#   main.cpp        the program: the dialogue on standard input and output
+#   <name>_test.cpp the computation's unit tests
+# and its manual page, man/<name>.1.
+# The computation and the dialogue form a library, <name>_lib, so that tests
+# and fuzz targets link them without a main.
 function(add_calculator name)
   add_library(${name}_lib STATIC ${name}.cpp dialogue.cpp)
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
