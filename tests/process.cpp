@@ -436,6 +436,7 @@ std::string findWhyPeakMemoryIsNotMeasured() {
     if (access("/proc/self/status", R_OK) != 0) {
         return "/proc is not there";
     }
+    // cppcheck-suppress knownConditionTrueFalse ; it reads this without __linux__
     if (!childCanBeTraced()) {
         return "ptrace is refused here";
     }
