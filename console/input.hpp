@@ -41,14 +41,7 @@ inline bool isDigit(int c) {
 // the read position in a register: getc stores and reloads it for each one,
 // which makes a long run some three times slower.
 inline void skipBufferedSpace(std::FILE* in) {
-    if constexpr (stream::kBufferVisible) {
-        const char* next = stream::bufferedBegin(in);
-        const char* const end = stream::bufferedEnd(in);
-        while (next < end && isSpace(static_cast<unsigned char>(*next))) {
-            ++next;
-        }
-        stream::consumeBufferedUpTo(in, next);
-    }
+    stream::consumeBufferedWhile(in, isSpace);
 }
 
 // Skips white space, line breaks included; returns the first other character.

@@ -14,8 +14,6 @@ namespace console::stream {
 
 #ifdef __GLIBC__
 
-inline constexpr bool kBufferVisible = true;
-
 inline bool errorSeen(const std::FILE* file) {
     return (file->_flags & _IO_ERR_SEEN) != 0;
 }
@@ -28,21 +26,17 @@ inline int descriptor(const std::FILE* file) {
     return file->_fileno;
 }
 
-// The bytes read into the buffer and not yet consumed.
-inline const char* bufferedBegin(const std::FILE* file) {
-    return file->_IO_read_ptr;
-}
-inline const char* bufferedEnd(const std::FILE* file) {
-    return file->_IO_read_end;
-}
-// Consumes the buffered bytes before next.
-inline void consumeBufferedUpTo(std::FILE* file, const char* next) {
+// Consumes the bytes already in the buffer for which take holds, up to the
+// first for which it does not, with the read position in a register.
+template <class Predicate> void consumeBufferedWhile(std::FILE* file, Predicate take) {
+    const char* next = file->_IO_read_ptr;
+    while (next < file->_IO_read_end && take(static_cast<unsigned char>(*next))) {
+        ++next;
+    }
     file->_IO_read_ptr = const_cast<char*>(next);
 }
 
 #else
-
-inline constexpr bool kBufferVisible = false;
 
 inline bool errorSeen(std::FILE* file) {
     return std::ferror(file) != 0;
@@ -56,13 +50,8 @@ inline int descriptor(std::FILE* file) {
     return fileno(file);
 }
 
-inline const char* bufferedBegin(const std::FILE* /*file*/) {
-    return nullptr;
-}
-inline const char* bufferedEnd(const std::FILE* /*file*/) {
-    return nullptr;
-}
-inline void consumeBufferedUpTo(std::FILE* /*file*/, const char* /*next*/) {}
+// The buffer cannot be seen: the bytes are left to getc.
+template <class Predicate> void consumeBufferedWhile(std::FILE* /*file*/, Predicate /*take*/) {}
 
 #endif
 
