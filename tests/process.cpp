@@ -410,10 +410,10 @@ Result Session::finish(std::chrono::milliseconds timeout) {
 
 namespace {
 
+#if PROCESS_CAN_TRACE
 // Whether this process may trace a child: a container's seccomp profile or
 // the kernel's ptrace policy may refuse it.
 bool childCanBeTraced() {
-#if PROCESS_CAN_TRACE
     const pid_t child = fork();
     if (child == 0) {
         _exit(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
@@ -421,26 +421,24 @@ bool childCanBeTraced() {
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
-#else
-    return false;
-#endif
 }
+#endif
 
 std::string findWhyPeakMemoryIsNotMeasured() {
     if (!kEmulator.empty()) {
         return "the programs run under an emulator, whose memory it would be";
     }
-    if (!PROCESS_CAN_TRACE) {
-        return "it is measured on Linux only";
-    }
+#if PROCESS_CAN_TRACE
     if (access("/proc/self/status", R_OK) != 0) {
         return "/proc is not there";
     }
-    // cppcheck-suppress knownConditionTrueFalse ; it reads this without __linux__
     if (!childCanBeTraced()) {
         return "ptrace is refused here";
     }
     return "";
+#else
+    return "it is measured on Linux only";
+#endif
 }
 
 } // namespace
