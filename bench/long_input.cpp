@@ -5,6 +5,7 @@
 // through a pipe, at sizes that show how both grow.
 
 #include "bench/long_input.hpp"
+#include "bench/median.hpp"
 
 #include "tests/process.hpp"
 
@@ -51,14 +52,12 @@ std::vector<process::Chunk> inputOf(const LongCase& longCase, std::size_t size) 
 // The input as a file, written once for every run that reads it.
 class InputFile {
 public:
-    InputFile(const LongCase& longCase, std::size_t size) {
+    explicit InputFile(const std::vector<process::Chunk>& input) {
         std::FILE* file = std::fopen(path_.c_str(), "wb");
-        const std::string block(kMiB, longCase.repeat[0]);
-        bool written = file != nullptr && std::fputs(longCase.head, file) >= 0;
-        for (std::size_t left = size; written && left > 0; left -= std::min(left, kMiB)) {
-            written = std::fwrite(block.data(), 1, std::min(left, kMiB), file) > 0;
+        bool written = file != nullptr;
+        for (const process::Chunk& chunk : input) {
+            written = written && writeRepeated(file, chunk);
         }
-        written = written && std::fputs(longCase.tail, file) >= 0;
         if (file == nullptr || std::fclose(file) != 0 || !written) {
             (void)std::fprintf(stderr, "cannot write %s\n", path_.c_str());
             std::exit(1);
@@ -71,6 +70,27 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
 
 private:
+    // A mebibyte at a time, whatever the chunk.
+    static bool writeRepeated(std::FILE* file, const process::Chunk& chunk) {
+        if (chunk.bytes.empty()) {
+            return true;
+        }
+        const std::size_t perBlock = std::max<std::size_t>(1, kMiB / chunk.bytes.size());
+        std::string block;
+        for (std::size_t i = 0; i < std::min(perBlock, chunk.times); ++i) {
+            block += chunk.bytes;
+        }
+        for (std::size_t left = chunk.times; left > 0;) {
+            const std::size_t copies = std::min(perBlock, left);
+            const std::size_t size = copies * chunk.bytes.size();
+            if (std::fwrite(block.data(), 1, size, file) != size) {
+                return false;
+            }
+            left -= copies;
+        }
+        return true;
+    }
+
     std::string path_ = "/tmp/calculators-long-input-" + std::to_string(getpid());
 };
 
@@ -87,12 +107,6 @@ struct Sample {
         status = result.exitStatus;
     }
 };
-
-template <class T> T median(std::vector<T> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 
 process::Result runOnce(const char* program, const LongCase& longCase, std::size_t size,
                         const InputFile* file) {
@@ -153,7 +167,7 @@ bool runLongInputBenchmark(const LongInputPlan& plan) {
     double worstRatio = 0.0;
     for (const LongCase& longCase : kCases) {
         for (const std::size_t size : sizes) {
-            const InputFile file(longCase, size);
+            const InputFile file(inputOf(longCase, size));
             const int runs = runsFor(size, plan.quick);
             for (const InputFile* source : {&file, static_cast<const InputFile*>(nullptr)}) {
                 const Row row = measure(longCase, size, source, runs);

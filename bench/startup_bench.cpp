@@ -7,6 +7,7 @@
 //   startup_bench --long [--quick]     input of 1, 8 and 64 MiB (long_input.cpp)
 
 #include "bench/long_input.hpp"
+#include "bench/median.hpp"
 #include "tests/process.hpp"
 
 #include <algorithm>
@@ -78,9 +79,7 @@ long peakMemory(const char* program, const char* input) {
         peaks.push_back(
             runChecked(program, input, process::Options::measuringPeakMemory()).peakMemoryKiB);
     }
-    const auto median = peaks.begin() + kRuns / 2;
-    std::nth_element(peaks.begin(), median, peaks.end());
-    return *median;
+    return bench::median(peaks);
 }
 
 // Times ours and the baseline alternately, so that drift in the machine's
