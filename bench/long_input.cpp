@@ -5,11 +5,14 @@
 // through a pipe, at sizes that show how both grow.
 
 #include "bench/long_input.hpp"
+
+#include "bench/calculators.hpp"
 #include "bench/median.hpp"
 
 #include "tests/process.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -21,26 +24,20 @@ namespace bench {
 namespace {
 
 struct LongCase {
-    const char* calculator;
+    Calculator calculator;
     const char* description;
-    const char* program;
-    const char* baseline;
     const char* head;   // written once, before the long run
     const char* repeat; // the byte repeated to the size measured
     const char* tail;   // written once, after it
 };
 
-const std::vector<LongCase> kCases = {
-    {"hexagon_area", "blanks, then 12", HEXAGON_AREA_PROGRAM, HEXAGON_AREA_BASELINE, "", " ",
-     "12\n"},
-    {"chickens_goats", "empty lines, then 10 30", CHICKENS_GOATS_PROGRAM, CHICKENS_GOATS_BASELINE,
-     "", "\n", "10 30\n"},
-    {"hexagon_area", "a run of digits", HEXAGON_AREA_PROGRAM, HEXAGON_AREA_BASELINE, "", "9", "\n"},
-    {"sphere_volume", "a long fraction 0.000...1", SPHERE_VOLUME_PROGRAM, SPHERE_VOLUME_BASELINE,
-     "0.", "0", "1\n"},
-    {"page_count", "leading zeros, then 12 25", PAGE_COUNT_PROGRAM, PAGE_COUNT_BASELINE, "", "0",
-     "12 25\n"},
-};
+constexpr std::array<LongCase, 5> kCases{{
+    {calculator("hexagon_area"), "blanks, then 12", "", " ", "12\n"},
+    {calculator("chickens_goats"), "empty lines, then 10 30", "", "\n", "10 30\n"},
+    {calculator("hexagon_area"), "a run of digits", "", "9", "\n"},
+    {calculator("sphere_volume"), "a long fraction 0.000...1", "0.", "0", "1\n"},
+    {calculator("page_count"), "leading zeros, then 12 25", "", "0", "12 25\n"},
+}};
 
 constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
@@ -128,15 +125,15 @@ Row measure(const LongCase& longCase, std::size_t size, const InputFile* file, i
     Sample ours;
     Sample theirs;
     for (int i = 0; i < runs; ++i) {
-        ours.add(runOnce(longCase.program, longCase, size, file));
-        theirs.add(runOnce(longCase.baseline, longCase, size, file));
+        ours.add(runOnce(longCase.calculator.program, longCase, size, file));
+        theirs.add(runOnce(longCase.calculator.baseline, longCase, size, file));
     }
     const double oursSeconds = median(ours.seconds);
     const double theirSeconds = median(theirs.seconds);
     const bool same = ours.output == theirs.output && ours.status == theirs.status;
     const double ratio = theirSeconds > 0 ? oursSeconds / theirSeconds : 0.0;
     std::printf("%-15s %-26s %-5s %3zu MiB  %9.1f %9.1f %6.2f  %8ld %8ld  %s\n",
-                longCase.calculator, longCase.description, file != nullptr ? "file" : "pipe",
+                longCase.calculator.name, longCase.description, file != nullptr ? "file" : "pipe",
                 size / kMiB, oursSeconds * 1000, theirSeconds * 1000, ratio, median(ours.peaksKiB),
                 median(theirs.peaksKiB), same ? "same bytes" : "DIFFERENT OUTPUT");
     if (!same) {

@@ -6,11 +6,13 @@
 //   startup_bench [--quick] [--runs N]
 //   startup_bench --long [--quick]     input of 1, 8 and 64 MiB (long_input.cpp)
 
+#include "bench/calculators.hpp"
 #include "bench/long_input.hpp"
 #include "bench/median.hpp"
 #include "tests/process.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,21 +24,20 @@
 
 namespace {
 
-struct Calculator {
-    const char* name;
-    const char* program;
-    const char* baseline;
+// Each calculator with the answer that one run gets.
+struct SmallRun {
+    bench::Calculator calculator;
     const char* input;
 };
 
-const std::vector<Calculator> kCalculators = {
-    {"hexagon_area", HEXAGON_AREA_PROGRAM, HEXAGON_AREA_BASELINE, "12\n"},
-    {"hypotenuse", HYPOTENUSE_PROGRAM, HYPOTENUSE_BASELINE, "3 4\n"},
-    {"sphere_volume", SPHERE_VOLUME_PROGRAM, SPHERE_VOLUME_BASELINE, "196\n"},
-    {"page_count", PAGE_COUNT_PROGRAM, PAGE_COUNT_BASELINE, "10\n25\n"},
-    {"egg_cartons", EGG_CARTONS_PROGRAM, EGG_CARTONS_BASELINE, "25\n"},
-    {"chickens_goats", CHICKENS_GOATS_PROGRAM, CHICKENS_GOATS_BASELINE, "10 30\n"},
-};
+constexpr std::array<SmallRun, 6> kSmallRuns{{
+    {bench::calculator("hexagon_area"), "12\n"},
+    {bench::calculator("hypotenuse"), "3 4\n"},
+    {bench::calculator("sphere_volume"), "196\n"},
+    {bench::calculator("page_count"), "10\n25\n"},
+    {bench::calculator("egg_cartons"), "25\n"},
+    {bench::calculator("chickens_goats"), "10 30\n"},
+}};
 
 struct Figures {
     long long instructions = 0;
@@ -84,14 +85,15 @@ long peakMemory(const char* program, const char* input) {
 
 // Times ours and the baseline alternately, so that drift in the machine's
 // speed weighs on both alike.
-std::pair<Figures, Figures> measure(const Calculator& calculator, int runs) {
+std::pair<Figures, Figures> measure(const SmallRun& run, int runs) {
+    const bench::Calculator& calculator = run.calculator;
     std::chrono::nanoseconds oursTime{0};
     std::chrono::nanoseconds baselineTime{0};
     for (int i = 0; i < runs; ++i) {
         for (auto [program, time] : {std::pair{calculator.program, &oursTime},
                                      std::pair{calculator.baseline, &baselineTime}}) {
             const auto start = std::chrono::steady_clock::now();
-            runChecked(program, calculator.input);
+            runChecked(program, run.input);
             *time += std::chrono::steady_clock::now() - start;
         }
     }
@@ -99,8 +101,8 @@ std::pair<Figures, Figures> measure(const Calculator& calculator, int runs) {
         return static_cast<double>(total.count()) / 1000.0 / runs;
     };
     const auto figuresOf = [&](const char* program, std::chrono::nanoseconds time) {
-        return Figures{countInstructions(program, calculator.input), perRun(time),
-                       peakMemory(program, calculator.input)};
+        return Figures{countInstructions(program, run.input), perRun(time),
+                       peakMemory(program, run.input)};
     };
     return {figuresOf(calculator.program, oursTime), figuresOf(calculator.baseline, baselineTime)};
 }
@@ -138,12 +140,12 @@ int main(int argc, char** argv) {
     std::printf("%s programs, %d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n",
                 PROGRAM_LINKAGE, runs, kGoal);
     std::printf("an empty C program, the floor: %lld instructions, %ld KiB peak\n\n",
-                countInstructions(EMPTY_BASELINE, ""), peakMemory(EMPTY_BASELINE, ""));
+                countInstructions(bench::kEmptyProgram, ""), peakMemory(bench::kEmptyProgram, ""));
     std::printf("%-15s %12s %12s %6s  %9s %9s %6s  %8s %8s %6s\n", "calculator", "instr", "C instr",
                 "ratio", "us/run", "C us/run", "ratio", "peak KiB", "C KiB", "ratio");
     bool allWithinGoal = true;
-    for (const Calculator& calculator : kCalculators) {
-        const auto [ours, baseline] = measure(calculator, runs);
+    for (const SmallRun& run : kSmallRuns) {
+        const auto [ours, baseline] = measure(run, runs);
         const double instructionRatio = ratio(static_cast<double>(ours.instructions),
                                               static_cast<double>(baseline.instructions));
         const double timeRatio = ratio(ours.microsecondsPerRun, baseline.microsecondsPerRun);
@@ -152,7 +154,7 @@ int main(int argc, char** argv) {
         allWithinGoal =
             allWithinGoal && instructionRatio <= kGoal && ours.peakKiB <= baseline.peakKiB;
         std::printf("%-15s %12lld %12lld %6.3f  %9.1f %9.1f %6.3f  %8ld %8ld %6.3f\n",
-                    calculator.name, ours.instructions, baseline.instructions, instructionRatio,
+                    run.calculator.name, ours.instructions, baseline.instructions, instructionRatio,
                     ours.microsecondsPerRun, baseline.microsecondsPerRun, timeRatio, ours.peakKiB,
                     baseline.peakKiB, memoryRatio);
     }

@@ -18,8 +18,10 @@ bool legsWithinRange(std::int32_t heads, std::int32_t legs) {
 
 } // namespace
 
+namespace chickens_goats {
+
 // A number outside the 32-bit range is refused as unreadable, like letters.
-int runChickensGoats(std::FILE* in, std::FILE* out) {
+int runDialogue(std::FILE* in, std::FILE* out) {
     console::prompt(out, "heads legs: ");
     const auto heads = console::readInt(in);
     const auto legs =
@@ -37,3 +39,5 @@ int runChickensGoats(std::FILE* in, std::FILE* out) {
                     goatCount(heads.value, legs.value));
     return 0;
 }
+
+} // namespace chickens_goats

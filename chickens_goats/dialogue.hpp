@@ -2,5 +2,11 @@
 
 #include <cstdio>
 
+// Every calculator's dialogue has this one name, in the namespace of its
+// directory: what main and the fuzz targets call.
+namespace chickens_goats {
+
 // The whole dialogue of chickens_goats on the given streams; returns the exit status.
-int runChickensGoats(std::FILE* in, std::FILE* out);
+int runDialogue(std::FILE* in, std::FILE* out);
+
+} // namespace chickens_goats

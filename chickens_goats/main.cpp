@@ -7,5 +7,5 @@
 #include "console/standard_streams.hpp"
 
 int main() {
-    return console::runOnStandardStreams(runChickensGoats);
+    return console::runOnStandardStreams(chickens_goats::runDialogue);
 }

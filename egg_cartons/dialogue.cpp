@@ -12,10 +12,12 @@ constexpr std::uint32_t kMostEggs = 1'000'000;
 
 } // namespace
 
+namespace egg_cartons {
+
 // The count is held unsigned, so a negative entry comes out far above the
 // limit and is refused with the too-many text, as is any number outside the
 // 32-bit range.
-int runEggCartons(std::FILE* in, std::FILE* out) {
+int runDialogue(std::FILE* in, std::FILE* out) {
     console::prompt(out, "total eggs: ");
     const auto reading = console::readInt(in);
     if (reading.status == console::IntStatus::noNumber) {
@@ -29,3 +31,5 @@ int runEggCartons(std::FILE* in, std::FILE* out) {
                     leftoverEggs(totalEggs));
     return 0;
 }
+
+} // namespace egg_cartons

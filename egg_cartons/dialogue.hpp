@@ -2,5 +2,11 @@
 
 #include <cstdio>
 
+// Every calculator's dialogue has this one name, in the namespace of its
+// directory: what main and the fuzz targets call.
+namespace egg_cartons {
+
 // The whole dialogue of egg_cartons on the given streams; returns the exit status.
-int runEggCartons(std::FILE* in, std::FILE* out);
+int runDialogue(std::FILE* in, std::FILE* out);
+
+} // namespace egg_cartons

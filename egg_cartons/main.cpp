@@ -7,5 +7,5 @@
 #include "egg_cartons/dialogue.hpp"
 
 int main() {
-    return console::runOnStandardStreams(runEggCartons);
+    return console::runOnStandardStreams(egg_cartons::runDialogue);
 }

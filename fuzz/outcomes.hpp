@@ -1,7 +1,8 @@
 #pragma once
 
 // Every output that each calculator may write, prompts included, with the
-// status that goes with it. In a pattern, %f stands for a number as "%lf"
+// status that goes with it, each calculator's in the namespace of its
+// directory. In a pattern, %f stands for a number as "%lf"
 // prints it (or inf) and %d for a whole number.
 
 #include "chickens_goats/dialogue.hpp"
@@ -77,42 +78,54 @@ inline bool isOneOf(std::string_view output, int status, std::span<const Outcome
     });
 }
 
-inline constexpr std::array<Outcome, 3> kHexagonAreaOutcomes{{
+namespace hexagon_area {
+inline constexpr std::array<Outcome, 3> kOutcomes{{
     {"perimeter: area is %f", 0},
     {"perimeter: Fatal error: Invalid input.", 1},
     {"perimeter: Fatal error: perimeter should be positive and non-zero.", 2},
 }};
+} // namespace hexagon_area
 
-inline constexpr std::array<Outcome, 3> kHypotenuseOutcomes{{
+namespace hypotenuse {
+inline constexpr std::array<Outcome, 3> kOutcomes{{
     {"leg leg: hypotenuse is %f", 0},
     {"leg leg: One of the sides are negative, make sure that both sides are positive.", 1},
     {"leg leg: Fatal error: invalid input.", 2},
 }};
+} // namespace hypotenuse
 
-inline constexpr std::array<Outcome, 3> kSphereVolumeOutcomes{{
+namespace sphere_volume {
+inline constexpr std::array<Outcome, 3> kOutcomes{{
     {"radius: volume is %f", 0},
     {"radius: Fatal error: invalid input", 1},
     {"radius: Fatal error: radius should be positive", 2},
 }};
+} // namespace sphere_volume
 
-inline constexpr std::array<Outcome, 4> kPageCountOutcomes{{
+namespace page_count {
+inline constexpr std::array<Outcome, 4> kOutcomes{{
     {"Lines per page: Lines to print: %d pages", 0},
     {"Lines per page: Fatal error: invalid input.", 1},
     {"Lines per page: Lines to print: Fatal error: invalid input.", 2},
     {"Lines per page: Lines to print: Fatal error: inputs should be positive and non-zero.", 3},
 }};
+} // namespace page_count
 
-inline constexpr std::array<Outcome, 3> kEggCartonsOutcomes{{
+namespace egg_cartons {
+inline constexpr std::array<Outcome, 3> kOutcomes{{
     {"total eggs: We fill %d cartons and throw %d eggs.", 0},
     {"total eggs: Fatal error: input error.", 1},
     {"total eggs: Fatal error: too many eggs.", 2},
 }};
+} // namespace egg_cartons
 
-inline constexpr std::array<Outcome, 4> kChickensGoatsOutcomes{{
+namespace chickens_goats {
+inline constexpr std::array<Outcome, 4> kOutcomes{{
     {"heads legs: That's %d chickens and %d goats.", 0},
     {"heads legs: Fatal Error: invalid input.", 1},
     {"heads legs: Fatal Error: anatomically impossible.", 2},
     {"heads legs: Fatal Error: anatomically impossible.", 3},
 }};
+} // namespace chickens_goats
 
 } // namespace fuzz

@@ -4,7 +4,9 @@
 #include "console/write.hpp"
 #include "hexagon_area/hexagon_area.hpp"
 
-int runHexagonArea(std::FILE* in, std::FILE* out) {
+namespace hexagon_area {
+
+int runDialogue(std::FILE* in, std::FILE* out) {
     console::prompt(out, "perimeter: ");
     const auto perimeter = console::readDouble(in);
     if (!perimeter) {
@@ -17,3 +19,5 @@ int runHexagonArea(std::FILE* in, std::FILE* out) {
     console::result(out, "area is %lf", hexagonArea(side));
     return 0;
 }
+
+} // namespace hexagon_area

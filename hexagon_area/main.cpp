@@ -6,5 +6,5 @@
 #include "hexagon_area/dialogue.hpp"
 
 int main() {
-    return console::runOnStandardStreams(runHexagonArea);
+    return console::runOnStandardStreams(hexagon_area::runDialogue);
 }

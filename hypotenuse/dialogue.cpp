@@ -4,7 +4,9 @@
 #include "console/write.hpp"
 #include "hypotenuse/hypotenuse.hpp"
 
-int runHypotenuse(std::FILE* in, std::FILE* out) {
+namespace hypotenuse {
+
+int runDialogue(std::FILE* in, std::FILE* out) {
     console::prompt(out, "leg leg: ");
     const auto firstNumber = console::readDouble(in);
     const auto secondNumber = firstNumber ? console::readDouble(in) : std::nullopt;
@@ -18,3 +20,5 @@ int runHypotenuse(std::FILE* in, std::FILE* out) {
     console::result(out, "hypotenuse is %lf", hypotenuseLength(*firstNumber, *secondNumber));
     return 0;
 }
+
+} // namespace hypotenuse

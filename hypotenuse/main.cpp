@@ -7,5 +7,5 @@
 #include "hypotenuse/dialogue.hpp"
 
 int main() {
-    return console::runOnStandardStreams(runHypotenuse);
+    return console::runOnStandardStreams(hypotenuse::runDialogue);
 }

@@ -4,8 +4,10 @@
 #include "console/write.hpp"
 #include "page_count/page_count.hpp"
 
+namespace page_count {
+
 // A number outside the 32-bit range is refused as unreadable, like letters.
-int runPageCount(std::FILE* in, std::FILE* out) {
+int runDialogue(std::FILE* in, std::FILE* out) {
     console::prompt(out, "Lines per page: ");
     const auto linesPerPage = console::readInt(in);
     if (linesPerPage.status != console::IntStatus::ok) {
@@ -22,3 +24,5 @@ int runPageCount(std::FILE* in, std::FILE* out) {
     console::result(out, "%d pages", pageCount(linesPerPage.value, totalLines.value));
     return 0;
 }
+
+} // namespace page_count

@@ -2,5 +2,11 @@
 
 #include <cstdio>
 
+// Every calculator's dialogue has this one name, in the namespace of its
+// directory: what main and the fuzz targets call.
+namespace page_count {
+
 // The whole dialogue of page_count on the given streams; returns the exit status.
-int runPageCount(std::FILE* in, std::FILE* out);
+int runDialogue(std::FILE* in, std::FILE* out);
+
+} // namespace page_count

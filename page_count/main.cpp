@@ -7,5 +7,5 @@
 #include "page_count/dialogue.hpp"
 
 int main() {
-    return console::runOnStandardStreams(runPageCount);
+    return console::runOnStandardStreams(page_count::runDialogue);
 }

@@ -4,7 +4,9 @@
 #include "console/write.hpp"
 #include "sphere_volume/sphere_volume.hpp"
 
-int runSphereVolume(std::FILE* in, std::FILE* out) {
+namespace sphere_volume {
+
+int runDialogue(std::FILE* in, std::FILE* out) {
     console::prompt(out, "radius: ");
     const auto radius = console::readDouble(in);
     if (!radius) {
@@ -16,3 +18,5 @@ int runSphereVolume(std::FILE* in, std::FILE* out) {
     console::result(out, "volume is %lf", sphereVolume(*radius));
     return 0;
 }
+
+} // namespace sphere_volume

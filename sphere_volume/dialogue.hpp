@@ -2,5 +2,11 @@
 
 #include <cstdio>
 
+// Every calculator's dialogue has this one name, in the namespace of its
+// directory: what main and the fuzz targets call.
+namespace sphere_volume {
+
 // The whole dialogue of sphere_volume on the given streams; returns the exit status.
-int runSphereVolume(std::FILE* in, std::FILE* out);
+int runDialogue(std::FILE* in, std::FILE* out);
+
+} // namespace sphere_volume

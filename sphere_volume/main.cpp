@@ -6,5 +6,5 @@
 #include "sphere_volume/dialogue.hpp"
 
 int main() {
-    return console::runOnStandardStreams(runSphereVolume);
+    return console::runOnStandardStreams(sphere_volume::runDialogue);
 }
