@@ -24,12 +24,15 @@ inline int nextCharacter(std::FILE* in) {
 }
 
 // The "C" locale's white space and digits, tested without consulting the
-// locale. White space is a bit in a mask, one test for every kind of it.
+// locale. White space is a bit in a mask, one test for every kind of it, and
+// both halves of the test are always made: the scan of a long run then
+// branches once a byte.
 inline bool isSpace(int c) {
     constexpr unsigned long long kSpaces =
         1ULL << ' ' | 1ULL << '\t' | 1ULL << '\n' | 1ULL << '\v' | 1ULL << '\f' | 1ULL << '\r';
     const auto bit = static_cast<unsigned>(c);
-    return bit <= ' ' && ((kSpaces >> bit) & 1U) != 0;
+    const bool inMask = ((kSpaces >> (bit % 64U)) & 1U) != 0;
+    return static_cast<bool>(static_cast<unsigned>(bit <= ' ') & static_cast<unsigned>(inMask));
 }
 
 inline bool isDigit(int c) {
