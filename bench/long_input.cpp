@@ -7,7 +7,7 @@
 #include "bench/long_input.hpp"
 
 #include "bench/calculators.hpp"
-#include "bench/median.hpp"
+#include "bench/sampling.hpp"
 
 #include "tests/process.hpp"
 
@@ -124,6 +124,8 @@ struct Row {
 Row measure(const LongCase& longCase, std::size_t size, const InputFile* file, int runs) {
     Sample ours;
     Sample theirs;
+    bench::loadIntoPageCache(longCase.calculator.program);
+    bench::loadIntoPageCache(longCase.calculator.baseline);
     for (int i = 0; i < runs; ++i) {
         ours.add(runOnce(longCase.calculator.program, longCase, size, file));
         theirs.add(runOnce(longCase.calculator.baseline, longCase, size, file));

@@ -8,7 +8,7 @@
 
 #include "bench/calculators.hpp"
 #include "bench/long_input.hpp"
-#include "bench/median.hpp"
+#include "bench/sampling.hpp"
 #include "tests/process.hpp"
 
 #include <algorithm>
@@ -73,6 +73,7 @@ process::Result runChecked(const char* program, const char* input,
 // The program's own peak resident memory: the median of several runs, as it
 // varies by a few pages with where the libraries are mapped.
 long peakMemory(const char* program, const char* input) {
+    bench::loadIntoPageCache(program);
     constexpr std::size_t kRuns = 21;
     std::vector<long> peaks;
     peaks.reserve(kRuns);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+// The middle value of a sample of runs, which a few slow runs do not move.
+template <class T> T median(std::vector<T> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Reads the whole program file, so that its pages are in the page cache
+// before its peak memory is measured. A page fault maps the cached pages
+// around it too, so a program whose file the kernel has partly evicted shows
+// a smaller peak than the same program just built or installed: measured
+// each in this one state, two programs compare fairly.
+inline void loadIntoPageCache(const char* program) {
+    if (std::FILE* file = std::fopen(program, "rb")) {
+        std::array<char, 65536> block{};
+        while (std::fread(block.data(), 1, block.size(), file) == block.size()) {
+        }
+        (void)std::fclose(file);
+    }
+}
+
+} // namespace bench
