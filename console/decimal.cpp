@@ -1,13 +1,12 @@
 #include "console/decimal.hpp"
 
-#include <charconv>
 #include <cstdlib>
 
 namespace console {
 
 DecimalText::DecimalText(bool negative) {
     if (negative) {
-        buffer_[length_++] = '-';
+        append('-');
     }
 }
 
@@ -32,7 +31,7 @@ bool DecimalText::keep(char digit) {
         droppedNonZero_ = droppedNonZero_ || digit != '0';
         return false;
     }
-    buffer_[length_++] = digit;
+    append(digit);
     ++digits_;
     return true;
 }
@@ -41,22 +40,37 @@ bool DecimalText::keep(char digit) {
 // as the whole number would.
 void DecimalText::finish(std::int64_t explicitExponent) {
     if (droppedNonZero_) {
-        buffer_[length_++] = '1';
+        append('1');
         --exponent_;
     }
     if (digits_ == 0) {
-        buffer_[length_++] = '0';
+        append('0');
     }
-    buffer_[length_++] = 'e';
-    char* const end = buffer_.data() + buffer_.size() - 1; // the NUL stays
-    const auto written = std::to_chars(buffer_.data() + length_, end, exponent_ + explicitExponent);
-    length_ = static_cast<std::size_t>(written.ptr - buffer_.data());
+    append('e');
+    appendExponent(exponent_ + explicitExponent);
+}
+
+// The exponent lies well within 64 bits either way, so its magnitude does too.
+void DecimalText::appendExponent(std::int64_t exponent) {
+    if (exponent < 0) {
+        append('-');
+    }
+    auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+    char reversed[20];
+    std::size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0) {
+        append(reversed[--count]);
+    }
 }
 
 // The program never sets a locale, so strtod works in the "C" locale; the
 // text has no decimal point that another locale could read differently.
 double DecimalText::value() const {
-    return std::strtod(buffer_.data(), nullptr);
+    return std::strtod(buffer_, nullptr);
 }
 
 } // namespace console

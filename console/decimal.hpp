@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -35,7 +34,7 @@ public:
     // kExponentLimit of zero.
     void finish(std::int64_t explicitExponent);
 
-    [[nodiscard]] std::string_view text() const { return {buffer_.data(), length_}; }
+    [[nodiscard]] std::string_view text() const { return {buffer_, length_}; }
 
     // The double nearest to the number, as strtod gives it.
     [[nodiscard]] double value() const;
@@ -43,9 +42,13 @@ public:
 private:
     // Returns whether the significant digit took a place in the buffer.
     bool keep(char digit);
+    void append(char c) { buffer_[length_++] = c; }
+    void appendExponent(std::int64_t exponent);
 
     // Sign, digits, the sticky 1, "e", the exponent's sign and 19 digits, NUL.
-    std::array<char, 1 + kMaxSignificantDigits + 1 + 1 + 1 + 19 + 1> buffer_{};
+    // A plain array, not std::array: indexing it must not call the C++
+    // runtime's assertion handler in builds with library assertions.
+    char buffer_[1 + kMaxSignificantDigits + 1 + 1 + 1 + 19 + 1]{};
     std::size_t length_ = 0;
     std::size_t digits_ = 0;
     std::int64_t exponent_ = 0;

@@ -1,41 +1,30 @@
 #include "console/input.hpp"
 
+#include "console/wait.hpp"
+
 #include <cerrno>
 #include <poll.h>
 
 namespace console {
-namespace {
 
-// The stream's last read failed only because no data had come yet, or a
-// signal interrupted it. errno is that read's: the error indicator is
-// cleared below after each such read, so it was set by this one.
+// A read that met the end of input sets the end indicator, and one that
+// failed sets the error indicator and errno. The error indicator alone does
+// not tell: it may be left from an earlier failed read, with errno since set
+// by another call (a write that had to wait, say).
 bool readWouldHaveBlocked(std::FILE* in) {
-    return stream::errorSeen(in) && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
-}
-
-// Returns false where the descriptor cannot be waited on.
-bool waitUntilReadable(int fd) {
-    pollfd descriptor{fd, POLLIN, 0};
-    for (;;) {
-        const int ready = poll(&descriptor, 1, -1);
-        if (ready > 0) {
-            return true;
-        }
-        if (ready < 0 && errno != EINTR) {
-            return false;
-        }
+    if (std::feof(in) != 0 || std::ferror(in) == 0) {
+        return false;
     }
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
 }
-
-} // namespace
 
 int characterAfterEmptyRead(std::FILE* in) {
     int c = EOF;
     while (c == EOF && readWouldHaveBlocked(in)) {
-        if (errno != EINTR && !waitUntilReadable(stream::descriptor(in))) {
+        if (errno != EINTR && !waitUntilReady(fileno(in), POLLIN)) {
             return EOF;
         }
-        stream::clearIndicators(in);
+        std::clearerr(in);
         c = getc_unlocked(in);
     }
     return c;

@@ -3,8 +3,6 @@
 // The readers' source of characters, and the pieces of a number that both
 // readers scan alike.
 
-#include "console/stream.hpp"
-
 #include <cstdio>
 
 namespace console {
@@ -16,6 +14,11 @@ namespace console {
 // descriptor is readable and reads again.
 int characterAfterEmptyRead(std::FILE* in);
 
+// Whether getc's EOF came from a read that found no data yet on a
+// non-blocking descriptor, or that a signal interrupted: decided from that
+// read alone, whatever an earlier one left.
+bool readWouldHaveBlocked(std::FILE* in);
+
 // The next character, taken straight from the stream's buffer: the programs
 // are single-threaded, so the stream's lock is not taken for each character.
 inline int nextCharacter(std::FILE* in) {
@@ -24,34 +27,19 @@ inline int nextCharacter(std::FILE* in) {
 }
 
 // The "C" locale's white space and digits, tested without consulting the
-// locale. White space is a bit in a mask, one test for every kind of it, and
-// both halves of the test are always made: the scan of a long run then
-// branches once a byte.
+// locale.
 inline bool isSpace(int c) {
-    constexpr unsigned long long kSpaces =
-        1ULL << ' ' | 1ULL << '\t' | 1ULL << '\n' | 1ULL << '\v' | 1ULL << '\f' | 1ULL << '\r';
-    const auto bit = static_cast<unsigned>(c);
-    const bool inMask = ((kSpaces >> (bit % 64U)) & 1U) != 0;
-    return static_cast<bool>(static_cast<unsigned>(bit <= ' ') & static_cast<unsigned>(inMask));
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 inline bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// Consumes the white space that is already in the stream's buffer, where the
-// C library lets it be seen. A run of blanks then costs a test a byte, with
-// the read position in a register: getc stores and reloads it for each one,
-// which makes a long run some three times slower.
-inline void skipBufferedSpace(std::FILE* in) {
-    stream::consumeBufferedWhile(in, isSpace);
-}
-
 // Skips white space, line breaks included; returns the first other character.
 inline int skipSpace(std::FILE* in) {
     int c = nextCharacter(in);
     while (isSpace(c)) {
-        skipBufferedSpace(in);
         c = nextCharacter(in);
     }
     return c;

@@ -1,21 +1,28 @@
 // The readers on a non-blocking pipe, as from a terminal or pipe that another
 // program left in O_NONBLOCK mode: a read that finds no data yet is not the
-// end of the number, and only the writer's close is the end of input.
+// end of the number, and only the writer's close is the end of input. And on
+// a stream whose reads fail as scripted: only a read that found no data yet
+// is waited for, whatever an earlier read left.
 
+#include "console/input.hpp"
 #include "console/read.hpp"
 
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,10 +76,8 @@ TEST_P(ReadersOnASlowPipeTest, WaitForTheRestOfTheNumber) {
     {
         const SlowPipe pipe(row.parts);
         const auto number = console::readDouble(pipe.get());
-        ASSERT_EQ(number.has_value(), row.converted);
-        if (row.converted) {
-            EXPECT_EQ(*number, row.value);
-        }
+        ASSERT_EQ(number.converted, row.converted);
+        EXPECT_EQ(number.value, row.converted ? row.value : 0.0);
     }
     const SlowPipe pipe(row.parts);
     const auto reading = console::readInt(pipe.get());
@@ -91,5 +96,110 @@ INSTANTIATE_TEST_SUITE_P(
                       SlowCase{"EndBeforeAnyNumber", {" ", "\n"}, false, 0.0},
                       SlowCase{"LettersLater", {"", "abc\n"}, false, 0.0}),
     testing_support::RowName());
+
+} // namespace
+
+namespace {
+
+// One read of a scripted stream: bytes, or the end (no bytes, no error), or a
+// failure with that errno.
+struct Read {
+    std::string bytes;
+    int error = 0;
+};
+
+const Read kEnd{};
+Read failing(int error) {
+    return {"", error};
+}
+
+// A stream whose reads give, one each, what the script says; past its end,
+// the end of input.
+class ScriptedStream {
+public:
+    explicit ScriptedStream(std::vector<Read> script)
+        : script_(std::move(script)),
+          file_(fopencookie(this, "r", {readNext, nullptr, nullptr, nullptr})) {
+        if (file_ == nullptr) {
+            throw std::runtime_error("fopencookie");
+        }
+    }
+    ScriptedStream(const ScriptedStream&) = delete;
+    ScriptedStream& operator=(const ScriptedStream&) = delete;
+    ~ScriptedStream() { (void)std::fclose(file_); }
+
+    [[nodiscard]] std::FILE* get() const { return file_; }
+    [[nodiscard]] std::size_t readsMade() const { return next_; }
+
+private:
+    static ssize_t readNext(void* cookie, char* buffer, std::size_t size) {
+        auto& self = *static_cast<ScriptedStream*>(cookie);
+        if (self.next_ == self.script_.size()) {
+            return 0;
+        }
+        const Read& read = self.script_[self.next_++];
+        if (read.error != 0) {
+            errno = read.error;
+            return -1;
+        }
+        const std::size_t taken = std::min(size, read.bytes.size());
+        read.bytes.copy(buffer, taken);
+        return static_cast<ssize_t>(taken);
+    }
+
+    std::vector<Read> script_;
+    std::size_t next_ = 0;
+    std::FILE* file_;
+};
+
+struct DecisionCase {
+    const char* name;
+    std::vector<Read> script; // each read is met by one getc that gives EOF
+    bool wouldHaveBlocked;    // after the last
+};
+
+class ReadWouldHaveBlockedTest : public ::testing::TestWithParam<DecisionCase> {};
+
+// Between two reads the program writes a prompt, which may leave errno at
+// EAGAIN after a write that had to wait.
+TEST_P(ReadWouldHaveBlockedTest, IsDecidedByTheLastReadAlone) {
+    const DecisionCase& row = GetParam();
+    const ScriptedStream in(row.script);
+    for (std::size_t i = 0; i < row.script.size(); ++i) {
+        errno = EAGAIN;
+        ASSERT_EQ(getc_unlocked(in.get()), EOF);
+    }
+    EXPECT_EQ(console::readWouldHaveBlocked(in.get()), row.wouldHaveBlocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedReads, ReadWouldHaveBlockedTest,
+    ::testing::Values(DecisionCase{"NoDataYet", {failing(EAGAIN)}, true},
+                      DecisionCase{"Interrupted", {failing(EINTR)}, true},
+                      DecisionCase{"RealError", {failing(EIO)}, false},
+                      DecisionCase{"End", {kEnd}, false},
+                      DecisionCase{"EndAfterAnError", {failing(EIO), kEnd}, false},
+                      DecisionCase{"NoDataYetAfterAnError", {failing(EIO), failing(EAGAIN)}, true},
+                      DecisionCase{"ErrorAfterNoDataYet", {failing(EAGAIN), failing(EIO)}, false}),
+    testing_support::RowName());
+
+// A real read error ends the number at once, and so does a real end of input
+// after it, without another read.
+TEST(ScriptedReadErrors, EndTheNumberAndTheNextRead) {
+    const ScriptedStream in({Read{"10"}, failing(EIO), kEnd, Read{"7\n"}});
+    const auto first = console::readInt(in.get());
+    EXPECT_EQ(first.status, console::IntStatus::ok);
+    EXPECT_EQ(first.value, 10);
+    errno = EAGAIN;
+    EXPECT_EQ(console::readInt(in.get()).status, console::IntStatus::noNumber);
+    EXPECT_EQ(in.readsMade(), 3U);
+}
+
+TEST(ScriptedReadErrors, EndADecimalNumber) {
+    const ScriptedStream in({Read{"2.5"}, failing(EIO)});
+    const auto number = console::readDouble(in.get());
+    EXPECT_TRUE(number.converted);
+    EXPECT_EQ(number.value, 2.5);
+}
 
 } // namespace

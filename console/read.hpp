@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 
 namespace console {
 
@@ -21,12 +20,18 @@ namespace console {
 // text. An exponent mark without digits is consumed, as "%lf" does ("1e+x"
 // gives 1 and leaves "x"). Infinity and not-a-number words and hexadecimal
 // forms are not decimal numbers: "nan" gives no number, "0x10" gives 0 and
-// leaves "x10". Empty when no number starts at the read position.
-std::optional<double> readDouble(std::FILE* in);
+// leaves "x10".
+struct DoubleReading {
+    bool converted = false; // false: no number at the read position, or end of input
+    double value = 0.0;     // 0 unless converted
+};
+
+DoubleReading readDouble(std::FILE* in);
 
 // What readDouble reads, before it is converted: the number's digits and
-// exponent as collected from the input. Empty when no number starts there.
-std::optional<DecimalText> readDecimalText(std::FILE* in);
+// exponent as collected from the input, in number. Returns false, and leaves
+// number as it was, where no number starts at the read position.
+bool readDecimalText(std::FILE* in, DecimalText& number);
 
 enum class IntStatus {
     ok,         // value holds the number

@@ -19,23 +19,23 @@ std::int64_t readExponentDigits(std::FILE* in, int& c) {
 
 } // namespace
 
-std::optional<DecimalText> readDecimalText(std::FILE* in) {
+bool readDecimalText(std::FILE* in, DecimalText& number) {
     int c = skipSpace(in);
-    DecimalText number(readSign(in, c));
+    DecimalText digits(readSign(in, c));
     bool sawDigit = false;
     for (; isDigit(c); c = nextCharacter(in)) {
-        number.integerDigit(static_cast<char>(c));
+        digits.integerDigit(static_cast<char>(c));
         sawDigit = true;
     }
     if (c == '.') {
         for (c = nextCharacter(in); isDigit(c); c = nextCharacter(in)) {
-            number.fractionDigit(static_cast<char>(c));
+            digits.fractionDigit(static_cast<char>(c));
             sawDigit = true;
         }
     }
     if (!sawDigit) {
         unread(in, c);
-        return std::nullopt;
+        return false;
     }
     std::int64_t exponent = 0;
     if (c == 'e' || c == 'E') {
@@ -45,16 +45,17 @@ std::optional<DecimalText> readDecimalText(std::FILE* in) {
         exponent = negativeExponent ? -magnitude : magnitude;
     }
     unread(in, c);
-    number.finish(exponent);
-    return number;
+    digits.finish(exponent);
+    number = digits;
+    return true;
 }
 
-std::optional<double> readDouble(std::FILE* in) {
-    const auto number = readDecimalText(in);
-    if (!number) {
-        return std::nullopt;
+DoubleReading readDouble(std::FILE* in) {
+    DecimalText number(false);
+    if (!readDecimalText(in, number)) {
+        return {};
     }
-    return number->value();
+    return {true, number.value()};
 }
 
 } // namespace console

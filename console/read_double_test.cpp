@@ -20,15 +20,18 @@ using testing_support::InputStream;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-::testing::AssertionResult sameBits(std::optional<double> actual, std::optional<double> expected) {
-    if (actual.has_value() != expected.has_value()) {
+::testing::AssertionResult sameBits(console::DoubleReading actual, std::optional<double> expected) {
+    if (actual.converted != expected.has_value()) {
         return ::testing::AssertionFailure()
-               << (actual ? "read a number where none was expected" : "read no number");
+               << (actual.converted ? "read a number where none was expected" : "read no number");
     }
-    if (actual &&
-        std::bit_cast<std::uint64_t>(*actual) != std::bit_cast<std::uint64_t>(*expected)) {
+    if (!actual.converted) {
+        return actual.value == 0.0 ? ::testing::AssertionSuccess()
+                                   : ::testing::AssertionFailure() << "no number, but a value";
+    }
+    if (std::bit_cast<std::uint64_t>(actual.value) != std::bit_cast<std::uint64_t>(*expected)) {
         return ::testing::AssertionFailure()
-               << std::hexfloat << "read " << *actual << ", expected " << *expected;
+               << std::hexfloat << "read " << actual.value << ", expected " << *expected;
     }
     return ::testing::AssertionSuccess();
 }
@@ -157,9 +160,9 @@ class ReadDecimalTextTest : public ::testing::TestWithParam<CollectCase> {};
 TEST_P(ReadDecimalTextTest, CollectsDigitsAndExponent) {
     const CollectCase& row = GetParam();
     const InputStream in(row.input);
-    const auto number = console::readDecimalText(in.get());
-    ASSERT_TRUE(number.has_value());
-    EXPECT_EQ(number->text(), row.text);
+    console::DecimalText number(false);
+    ASSERT_TRUE(console::readDecimalText(in.get(), number));
+    EXPECT_EQ(number.text(), row.text);
     EXPECT_EQ(in.rest(), row.rest);
 }
 

@@ -1,19 +1,25 @@
 #include "console/standard_streams.hpp"
 
-#include "console/write.hpp"
+#include <cerrno>
+#include <sysexits.h>
+#include <unistd.h>
 
 namespace console {
 
-// The buffers are static, as the streams outlive main; their pages take
-// memory only as far as they are filled. With both set here, a run allocates
-// nothing. Every prompt is flushed as it is written, so full buffering shows
-// the same bytes at the same moments on a terminal as on a pipe.
+// The input buffer is static, as the stream outlives main; its pages take
+// memory only as far as they are filled. Standard output is written by the
+// program itself, not through the C library's stream: each text is written
+// whole with write(2), waiting where the descriptor cannot take it yet, which
+// a stream's buffer cannot do, as it drops what a failed write left. Closing
+// reports what a file system finds only after the writes (a network file
+// system's full quota, say); a close that a signal interrupts has closed.
 int runOnStandardStreams(Dialogue dialogue) {
     static char inputBuffer[kInputBufferSize];
-    static char outputBuffer[kOutputBufferSize];
     (void)std::setvbuf(stdin, inputBuffer, _IOFBF, sizeof inputBuffer);
-    (void)std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    return finishOutput(stdout, dialogue(stdin, stdout));
+    Output out(STDOUT_FILENO);
+    const int status = dialogue(stdin, out);
+    const bool closed = close(STDOUT_FILENO) == 0 || errno == EINTR;
+    return out.lost() || !closed ? EX_IOERR : status;
 }
 
 } // namespace console

@@ -1,40 +1,30 @@
 #include "console/write.hpp"
 
-#include "console/stream.hpp"
-
 #include <cstdarg>
-#include <sysexits.h>
+#include <cstdio>
 
 namespace console {
+namespace {
 
-void prompt(std::FILE* out, const char* text) {
-    (void)std::fputs(text, out);
-    (void)std::fflush(out);
-}
+// Holds every result: the longest, a hypotenuse near the largest double, is
+// some 330 bytes ("%lf" writes at most 309 digits before the point).
+constexpr std::size_t kLongestResult = 512;
 
-int fail(std::FILE* out, const char* text, int status) {
-    (void)std::fputs(text, out);
-    return status;
-}
+} // namespace
 
 // A C variadic function, so that the compiler checks each result's format
 // against its values.
-void result(std::FILE* out, const char* format, ...) { // NOLINT(cert-dcl50-cpp)
+void result(Output& out, const char* format, ...) { // NOLINT(cert-dcl50-cpp)
+    char text[kLongestResult];
     std::va_list values;
     va_start(values, format);
-    (void)std::vfprintf(out, format, values);
+    const int length = std::vsnprintf(text, sizeof text, format, values);
     va_end(values);
-}
-
-// A write that failed earlier (a prompt's, say) leaves the stream's error
-// indicator set; closing writes what is still buffered and reports a failure
-// of its own.
-int finishOutput(std::FILE* out, int status) {
-    const bool lost = stream::errorSeen(out);
-    if (std::fclose(out) != 0 || lost) {
-        return EX_IOERR;
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) {
+        out.markLost();
+        return;
     }
-    return status;
+    out.write(text, static_cast<std::size_t>(length));
 }
 
 } // namespace console

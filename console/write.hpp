@@ -1,26 +1,28 @@
 #pragma once
 
-#include <cstdio>
+#include "console/output.hpp"
+
+#include <cstddef>
 
 namespace console {
 
-// All that the calculators write goes through these, and is checked once, at
-// the end, by finishOutput. A lost output pipe ends the program by SIGPIPE.
+// All that a dialogue writes goes through these, each text at once and whole;
+// whether all of it was written is told once, at the end, by Output::lost.
+// Texts are the program's own literals, so their lengths are known as they
+// compile.
 
-// Writes a prompt and flushes it, so that it shows before the program waits
-// for input even when standard output is a pipe.
-void prompt(std::FILE* out, const char* text);
+// Writes a prompt: it shows before the program waits for input.
+template <std::size_t Size> void prompt(Output& out, const char (&text)[Size]) {
+    out.write(text, Size - 1);
+}
 
 // Writes a failure text and gives back the exit status it ends the run with.
-int fail(std::FILE* out, const char* text, int status);
+template <std::size_t Size> int fail(Output& out, const char (&text)[Size], int status) {
+    out.write(text, Size - 1);
+    return status;
+}
 
 // Writes the result text, formatted as by printf.
-[[gnu::format(printf, 2, 3)]] void result(std::FILE* out, const char* format, ...);
-
-// Flushes and closes the output, and gives back the status the run ends
-// with: the status of the checks, or EX_IOERR (74) of sysexits.h if any of
-// the output could not be written, so that no script takes a lost answer for
-// an answer.
-int finishOutput(std::FILE* out, int status);
+[[gnu::format(printf, 2, 3)]] void result(Output& out, const char* format, ...);
 
 } // namespace console

@@ -5,26 +5,16 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "fuzz/outcomes.hpp"
+#include "tests/test_support.hpp"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 // NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input(data, size);
-    char* written = nullptr;
-    std::size_t length = 0;
-    std::FILE* out = open_memstream(&written, &length);
-    if (out == nullptr) {
-        std::abort();
-    }
-    const int status = DIALOGUE(input.stream(), out);
-    (void)std::fclose(out);
-    const bool expected = fuzz::isOneOf(std::string_view(written, length), status, OUTCOMES);
-    std::free(written);
-    if (!expected) {
+    testing_support::OutputText out;
+    const int status = DIALOGUE(input.stream(), out.output());
+    if (out.output().lost() || !fuzz::isOneOf(out.text(), status, OUTCOMES)) {
         fuzz::fail("the dialogue wrote something other than one of its texts with its status");
     }
     return 0;

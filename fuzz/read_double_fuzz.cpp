@@ -22,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int theirConsumed = 0;
     // NOLINTNEXTLINE(cert-err34-c): the C library's "%lf" is the oracle here
     const bool converted = std::sscanf(input.text(), "%lf%n", &theirs, &theirConsumed) == 1;
-    if (converted != ours.has_value()) {
+    if (converted != ours.converted) {
         fuzz::fail("the readers disagree on whether a number was converted");
     }
-    if (converted && std::bit_cast<std::uint64_t>(theirs) != std::bit_cast<std::uint64_t>(*ours)) {
+    if (converted &&
+        std::bit_cast<std::uint64_t>(theirs) != std::bit_cast<std::uint64_t>(ours.value)) {
         fuzz::fail("the readers disagree on the value");
     }
     if (converted && consumed != theirConsumed) {

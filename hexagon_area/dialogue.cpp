@@ -6,16 +6,16 @@
 
 namespace hexagon_area {
 
-int runDialogue(std::FILE* in, std::FILE* out) {
+int runDialogue(std::FILE* in, console::Output& out) {
     console::prompt(out, "perimeter: ");
     const auto perimeter = console::readDouble(in);
-    if (!perimeter) {
+    if (!perimeter.converted) {
         return console::fail(out, "Fatal error: Invalid input.", 1);
     }
-    if (*perimeter <= 0.0) {
+    if (perimeter.value <= 0.0) {
         return console::fail(out, "Fatal error: perimeter should be positive and non-zero.", 2);
     }
-    const double side = *perimeter / 6.0;
+    const double side = perimeter.value / 6.0;
     console::result(out, "area is %lf", hexagonArea(side));
     return 0;
 }

@@ -6,18 +6,20 @@
 
 namespace hypotenuse {
 
-int runDialogue(std::FILE* in, std::FILE* out) {
+int runDialogue(std::FILE* in, console::Output& out) {
     console::prompt(out, "leg leg: ");
     const auto firstNumber = console::readDouble(in);
-    const auto secondNumber = firstNumber ? console::readDouble(in) : std::nullopt;
-    if (!firstNumber || !secondNumber) {
+    const auto secondNumber =
+        firstNumber.converted ? console::readDouble(in) : console::DoubleReading{};
+    if (!firstNumber.converted || !secondNumber.converted) {
         return console::fail(out, "Fatal error: invalid input.", 2);
     }
-    if (*firstNumber < 0.0 || *secondNumber < 0.0) {
+    if (firstNumber.value < 0.0 || secondNumber.value < 0.0) {
         return console::fail(
             out, "One of the sides are negative, make sure that both sides are positive.", 1);
     }
-    console::result(out, "hypotenuse is %lf", hypotenuseLength(*firstNumber, *secondNumber));
+    console::result(out, "hypotenuse is %lf",
+                    hypotenuseLength(firstNumber.value, secondNumber.value));
     return 0;
 }
 

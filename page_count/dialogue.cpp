@@ -7,7 +7,7 @@
 namespace page_count {
 
 // A number outside the 32-bit range is refused as unreadable, like letters.
-int runDialogue(std::FILE* in, std::FILE* out) {
+int runDialogue(std::FILE* in, console::Output& out) {
     console::prompt(out, "Lines per page: ");
     const auto linesPerPage = console::readInt(in);
     if (linesPerPage.status != console::IntStatus::ok) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/output.hpp"
+
 #include <cstdio>
 
 // Every calculator's dialogue has this one name, in the namespace of its
@@ -7,6 +9,6 @@
 namespace page_count {
 
 // The whole dialogue of page_count on the given streams; returns the exit status.
-int runDialogue(std::FILE* in, std::FILE* out);
+int runDialogue(std::FILE* in, console::Output& out);
 
 } // namespace page_count

@@ -6,16 +6,16 @@
 
 namespace sphere_volume {
 
-int runDialogue(std::FILE* in, std::FILE* out) {
+int runDialogue(std::FILE* in, console::Output& out) {
     console::prompt(out, "radius: ");
     const auto radius = console::readDouble(in);
-    if (!radius) {
+    if (!radius.converted) {
         return console::fail(out, "Fatal error: invalid input", 1);
     }
-    if (*radius < 0.0) {
+    if (radius.value < 0.0) {
         return console::fail(out, "Fatal error: radius should be positive", 2);
     }
-    console::result(out, "volume is %lf", sphereVolume(*radius));
+    console::result(out, "volume is %lf", sphereVolume(radius.value));
     return 0;
 }
 

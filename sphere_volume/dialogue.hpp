@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/output.hpp"
+
 #include <cstdio>
 
 // Every calculator's dialogue has this one name, in the namespace of its
@@ -7,6 +9,6 @@
 namespace sphere_volume {
 
 // The whole dialogue of sphere_volume on the given streams; returns the exit status.
-int runDialogue(std::FILE* in, std::FILE* out);
+int runDialogue(std::FILE* in, console::Output& out);
 
 } // namespace sphere_volume

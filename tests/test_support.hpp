@@ -2,6 +2,9 @@
 
 // Helpers that the unit tests share.
 
+#include "console/output.hpp"
+
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -47,6 +50,27 @@ public:
 private:
     std::string bytes_;
     std::FILE* file_;
+};
+
+// An output that keeps what a dialogue writes, for running it in-process.
+class OutputText {
+public:
+    OutputText() = default;
+    OutputText(const OutputText&) = delete;
+    OutputText& operator=(const OutputText&) = delete;
+    ~OutputText() = default;
+
+    [[nodiscard]] console::Output& output() { return output_; }
+    [[nodiscard]] const std::string& text() const { return text_; }
+
+private:
+    static bool append(void* sink, const char* bytes, std::size_t size) {
+        static_cast<OutputText*>(sink)->text_.append(bytes, size);
+        return true;
+    }
+
+    std::string text_;
+    console::Output output_{append, this};
 };
 
 } // namespace testing_support

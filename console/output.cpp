@@ -1,0 +1,47 @@
+#include "console/output.hpp"
+
+#include "console/wait.hpp"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace console {
+namespace {
+
+bool deliverToDescriptor(void* sink, const char* bytes, std::size_t size) {
+    return writeAll(*static_cast<const int*>(sink), bytes, size);
+}
+
+} // namespace
+
+Output::Output(int descriptor)
+    : deliver_(deliverToDescriptor), sink_(&descriptor_), descriptor_(descriptor) {}
+
+void Output::write(const char* bytes, std::size_t size) {
+    lost_ = lost_ || !deliver_(sink_, bytes, size);
+}
+
+// A write that takes nothing although it was given bytes would be made again
+// and again; it is taken for a failure, as a full device.
+bool writeAll(int descriptor, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, bytes, size);
+        if (written > 0) {
+            bytes += written;
+            size -= static_cast<std::size_t>(written);
+        } else if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!waitUntilReady(descriptor, POLLOUT)) {
+                return false;
+            }
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace console
