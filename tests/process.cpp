@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 // Peak memory is read the Linux way: the program stops under ptrace as it
@@ -80,11 +81,63 @@ void openOn(int fd, const char* path, int flags) {
     }
 }
 
+// Fills the pipe's write end, made non-blocking, until it takes no more;
+// returns how much it took.
+std::size_t fillUp(int writeEnd) {
+    fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
+    const std::string block(4096, '#');
+    std::size_t filled = 0;
+    for (std::size_t size = block.size(); size > 0; size /= 2) {
+        for (ssize_t written = 0; (written = write(writeEnd, block.data(), size)) > 0;) {
+            filled += static_cast<std::size_t>(written);
+        }
+    }
+    return filled;
+}
+
+// A pseudo-terminal without echo: the master for the test, and the path of
+// the slave for the program. The slave is held open here until the program
+// has it open too: a master whose slave no one has open reads as ended.
+struct Terminal {
+    int master = -1;
+    std::string slave;
+    int slaveHeld = -1;
+};
+
+Terminal openTerminal() {
+    Terminal terminal;
+    terminal.master = posix_openpt(O_RDWR | O_NOCTTY);
+    check(terminal.master >= 0 && grantpt(terminal.master) == 0 && unlockpt(terminal.master) == 0,
+          "pseudo-terminal");
+    fcntl(terminal.master, F_SETFD, FD_CLOEXEC);
+    terminal.slave = ptsname(terminal.master);
+    const int slave = open(terminal.slave.c_str(), O_RDWR | O_NOCTTY);
+    check(slave >= 0, "pseudo-terminal slave");
+    termios modes{};
+    tcgetattr(slave, &modes);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(slave, TCSANOW, &modes);
+    terminal.slaveHeld = slave;
+    return terminal;
+}
+
+// Makes the terminal the child's controlling terminal, on standard input and
+// output, in O_NONBLOCK mode (one open file, as at a shell's terminal).
+void startOnTerminal(const char* slave) {
+    setsid();
+    openOn(0, slave, O_RDWR);
+    dup2(0, 1);
+    fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+}
+
 // Sets up the child's standard streams and starts the program; runs between
 // fork and exec, so it calls only async-signal-safe functions.
 [[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp,
-                             const Options& options, bool traced, int in, int out, int err) {
-    if (options.input == Input::pipe) {
+                             const Options& options, bool traced, int in, int out, int err,
+                             const char* terminal) {
+    if (options.onTerminal) {
+        startOnTerminal(terminal);
+    } else if (options.input == Input::pipe) {
         dup2(in, 0);
         if (options.nonBlockingInput) {
             fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
@@ -96,7 +149,9 @@ void openOn(int fd, const char* path, int flags) {
     } else {
         close(0);
     }
-    if (options.output == Output::pipe) {
+    if (options.onTerminal) {
+        // Standard output is the terminal already.
+    } else if (options.output == Output::pipe) {
         dup2(out, 1);
     } else if (options.output == Output::devFull) {
         openOn(1, "/dev/full", O_WRONLY);
@@ -185,6 +240,13 @@ Session::Session(const std::string& program, const Options& options)
     const auto in = makePipe();
     const auto out = makePipe();
     const auto err = makePipe();
+    const Terminal terminal = options.onTerminal ? openTerminal() : Terminal{};
+    // Its write end is closed as the program starts: the exec closes it.
+    const auto started = makePipe();
+    if (options.fullOutputFor.count() > 0) {
+        fillerLeft_ = fillUp(out[1]);
+    }
+    readOutputFrom_ = Clock::now() + options.fullOutputFor;
 
     std::vector<std::string> words = kEmulator;
     words.push_back(program);
@@ -197,14 +259,29 @@ Session::Session(const std::string& program, const Options& options)
     check(pid_ >= 0, "fork");
     if (pid_ == 0) {
         startChild(words.front().c_str(), argv.data(), envp.data(), options, traced_, in[0], out[1],
-                   err[1]);
+                   err[1], terminal.slave.c_str());
     }
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    close(started[1]);
+    char none = 0;
+    while (read(started[0], &none, 1) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
+    if (terminal.slaveHeld >= 0) {
+        close(terminal.slaveHeld);
+    }
     stdin_ = in[1];
     stdout_ = out[0];
     stderr_ = err[0];
+    if (options.onTerminal) {
+        // What is typed goes to the master, and the program's output comes from it.
+        closeFd(stdin_);
+        closeFd(stdout_);
+        stdin_ = terminal.master;
+        stdout_ = fcntl(terminal.master, F_DUPFD_CLOEXEC, 0);
+    }
     if (options.input != Input::pipe) {
         closeStdin();
     }
@@ -293,9 +370,11 @@ void Session::writeSome() {
 
 bool Session::pump(Clock::time_point deadline) {
     writeSome();
+    const auto now = Clock::now();
+    const bool outputHeld = now < readOutputFrom_;
     std::array<pollfd, 3> fds{};
     nfds_t count = 0;
-    for (const int fd : {stdout_, stderr_}) {
+    for (const int fd : {outputHeld ? -1 : stdout_, stderr_}) {
         if (fd >= 0) {
             fds[count++] = {fd, POLLIN, 0};
         }
@@ -303,13 +382,16 @@ bool Session::pump(Clock::time_point deadline) {
     if (stdin_ >= 0 && !pending_.empty()) {
         fds[count++] = {stdin_, POLLOUT, 0};
     }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
     if (left.count() <= 0) {
         return false;
     }
-    const int ready = poll(fds.data(), count,
-                           static_cast<int>(std::min<long long>(left.count(), traced_ ? 1 : 100)));
+    long long timeout = std::min<long long>(left.count(), traced_ ? 1 : 100);
+    if (outputHeld) {
+        const auto held = std::chrono::ceil<std::chrono::milliseconds>(readOutputFrom_ - now);
+        timeout = std::min<long long>(timeout, held.count());
+    }
+    const int ready = poll(fds.data(), count, static_cast<int>(timeout));
     if (ready <= 0) {
         return Clock::now() < deadline;
     }
@@ -320,8 +402,16 @@ bool Session::pump(Clock::time_point deadline) {
         std::array<char, 65536> buffer{};
         const ssize_t got = read(fds[i].fd, buffer.data(), buffer.size());
         if (got > 0) {
+            auto size = static_cast<std::size_t>(got);
+            const char* from = buffer.data();
+            if (fds[i].fd == stdout_) {
+                const std::size_t filler = std::min(fillerLeft_, size);
+                fillerLeft_ -= filler;
+                from += filler;
+                size -= filler;
+            }
             std::string& sink = fds[i].fd == stdout_ ? result_.out : result_.err;
-            sink.append(buffer.data(), static_cast<std::size_t>(got));
+            sink.append(from, size);
         } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
             closeFd(fds[i].fd == stdout_ ? stdout_ : stderr_);
         }
@@ -442,6 +532,18 @@ std::string findWhyPeakMemoryIsNotMeasured() {
 }
 
 } // namespace
+
+const std::string& whyNoTerminal() {
+    static const std::string reason = [] {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0) {
+            return std::string("no pseudo-terminal: ") + std::strerror(errno);
+        }
+        close(master);
+        return std::string();
+    }();
+    return reason;
+}
 
 const std::string& whyPeakMemoryIsNotMeasured() {
     static const std::string reason = findWhyPeakMemoryIsNotMeasured();

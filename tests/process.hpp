@@ -44,6 +44,16 @@ struct Options {
     // pipe that another program left in O_NONBLOCK mode: a read that finds
     // no data yet fails with EAGAIN.
     bool nonBlockingInput = false;
+    // With Output::pipe: the program's end of the output pipe is non-blocking
+    // and the pipe is full as the program starts; the test reads nothing of
+    // it for this long, as a slow reader, so that a write fails with EAGAIN
+    // until then. What filled it is not part of Result::out.
+    std::chrono::milliseconds fullOutputFor{0};
+    // Standard input and output are one pseudo-terminal, without echo and
+    // left in O_NONBLOCK mode, as by an earlier program: a read that finds no
+    // data yet, and a write while the output is stopped (Ctrl-S, sent as
+    // input), fail with EAGAIN. Standard error stays a pipe.
+    bool onTerminal = false;
     // The program's own peak resident memory, read as it exits. (The
     // rusage of a child counts the memory of the process it was forked
     // from, which dwarfs a small program's.) Uses ptrace; see
@@ -63,6 +73,11 @@ struct Options {
     static Options withArguments(std::vector<std::string> arguments) {
         Options options;
         options.arguments = std::move(arguments);
+        return options;
+    }
+    static Options withFullOutputFor(std::chrono::milliseconds time) {
+        Options options;
+        options.fullOutputFor = time;
         return options;
     }
     static Options measuringPeakMemory() {
@@ -100,7 +115,7 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session();
 
-    // Queues bytes for standard input.
+    // Queues bytes for standard input (on a terminal, what is typed).
     void send(Chunk chunk);
     void send(std::string_view bytes) { send(Chunk{std::string(bytes)}); }
 
@@ -135,10 +150,16 @@ private:
     int stderr_ = -1;
     bool traced_ = false;
     bool closeWhenSent_ = false;
+    Clock::time_point readOutputFrom_; // see Options::fullOutputFor
+    std::size_t fillerLeft_ = 0;       // bytes of the filler not read yet
     std::deque<Chunk> pending_;
     std::size_t pendingOffset_ = 0;
     Result result_;
 };
+
+// Empty where Options::onTerminal can be had, else why not (no
+// pseudo-terminals here).
+const std::string& whyNoTerminal();
 
 // Empty where Options::measurePeakMemory measures, else why it cannot: under
 // an emulator, as in a cross build, the memory would be the emulator's; and
