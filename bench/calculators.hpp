@@ -1,24 +1,24 @@
 #pragma once
 
 // A calculator as the benchmark runs it: its program and the same dialogue
-// written in plain C, both by name from the tables the build generates.
+// written in plain C, both found by its name.
 
-#include "programs/baselines.hpp"
-#include "programs/calculators.hpp"
+#include "tests/programs.hpp"
+
+#include <string>
 
 namespace bench {
 
 struct Calculator {
-    const char* name;
-    const char* program;
-    const char* baseline;
+    std::string name;
+    std::string program;
+    std::string baseline;
 };
 
-consteval Calculator calculator(const char* name) {
-    return {name, programs::pathIn(programs::kCalculators, name),
-            programs::pathIn(programs::kBaselines, name)};
+inline Calculator calculator(const std::string& name) {
+    return {name, programs::path(name), std::string(BASELINE_DIR) + "/" + name};
 }
 
-inline constexpr const char* kEmptyProgram = programs::pathIn(programs::kBaselines, "empty");
+inline const std::string kEmptyProgram = std::string(BASELINE_DIR) + "/empty";
 
 } // namespace bench

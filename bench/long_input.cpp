@@ -12,7 +12,6 @@
 #include "tests/process.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -31,13 +30,13 @@ struct LongCase {
     const char* tail;   // written once, after it
 };
 
-constexpr std::array<LongCase, 5> kCases{{
+const LongCase kCases[] = {
     {calculator("hexagon_area"), "blanks, then 12", "", " ", "12\n"},
     {calculator("chickens_goats"), "empty lines, then 10 30", "", "\n", "10 30\n"},
     {calculator("hexagon_area"), "a run of digits", "", "9", "\n"},
     {calculator("sphere_volume"), "a long fraction 0.000...1", "0.", "0", "1\n"},
     {calculator("page_count"), "leading zeros, then 12 25", "", "0", "12 25\n"},
-}};
+};
 
 constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
@@ -105,7 +104,7 @@ struct Sample {
     }
 };
 
-process::Result runOnce(const char* program, const LongCase& longCase, std::size_t size,
+process::Result runOnce(const std::string& program, const LongCase& longCase, std::size_t size,
                         const InputFile* file) {
     process::Options options = process::Options::measuringPeakMemory();
     if (file != nullptr) {
@@ -135,9 +134,10 @@ Row measure(const LongCase& longCase, std::size_t size, const InputFile* file, i
     const bool same = ours.output == theirs.output && ours.status == theirs.status;
     const double ratio = theirSeconds > 0 ? oursSeconds / theirSeconds : 0.0;
     std::printf("%-15s %-26s %-5s %3zu MiB  %9.1f %9.1f %6.2f  %8ld %8ld  %s\n",
-                longCase.calculator.name, longCase.description, file != nullptr ? "file" : "pipe",
-                size / kMiB, oursSeconds * 1000, theirSeconds * 1000, ratio, median(ours.peaksKiB),
-                median(theirs.peaksKiB), same ? "same bytes" : "DIFFERENT OUTPUT");
+                longCase.calculator.name.c_str(), longCase.description,
+                file != nullptr ? "file" : "pipe", size / kMiB, oursSeconds * 1000,
+                theirSeconds * 1000, ratio, median(ours.peaksKiB), median(theirs.peaksKiB),
+                same ? "same bytes" : "DIFFERENT OUTPUT");
     if (!same) {
         std::printf("  calculator: \"%s\", status %d\n  plain C:    \"%s\", status %d\n",
                     ours.output.c_str(), ours.status, theirs.output.c_str(), theirs.status);

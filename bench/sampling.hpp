@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -20,8 +21,8 @@ template <class T> T median(std::vector<T> values) {
 // around it too, so a program whose file the kernel has partly evicted shows
 // a smaller peak than the same program just built or installed: measured
 // each in this one state, two programs compare fairly.
-inline void loadIntoPageCache(const char* program) {
-    if (std::FILE* file = std::fopen(program, "rb")) {
+inline void loadIntoPageCache(const std::string& program) {
+    if (std::FILE* file = std::fopen(program.c_str(), "rb")) {
         std::array<char, 65536> block{};
         while (std::fread(block.data(), 1, block.size(), file) == block.size()) {
         }

@@ -12,7 +12,6 @@
 #include "tests/process.hpp"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,14 +29,12 @@ struct SmallRun {
     const char* input;
 };
 
-constexpr std::array<SmallRun, 6> kSmallRuns{{
-    {bench::calculator("hexagon_area"), "12\n"},
-    {bench::calculator("hypotenuse"), "3 4\n"},
-    {bench::calculator("sphere_volume"), "196\n"},
-    {bench::calculator("page_count"), "10\n25\n"},
-    {bench::calculator("egg_cartons"), "25\n"},
-    {bench::calculator("chickens_goats"), "10 30\n"},
-}};
+// One row for every calculator (tools/check-agreement names a missing one).
+const SmallRun kSmallRuns[] = {
+    {bench::calculator("hexagon_area"), "12\n"},   {bench::calculator("hypotenuse"), "3 4\n"},
+    {bench::calculator("sphere_volume"), "196\n"}, {bench::calculator("page_count"), "10\n25\n"},
+    {bench::calculator("egg_cartons"), "25\n"},    {bench::calculator("chickens_goats"), "10 30\n"},
+};
 
 struct Figures {
     long long instructions = 0;
@@ -60,11 +57,11 @@ long long countInstructions(const std::string& program, const char* input) {
     return std::strtoll(result.err.c_str() + at + std::strlen("Collected : "), nullptr, 10);
 }
 
-process::Result runChecked(const char* program, const char* input,
+process::Result runChecked(const std::string& program, const char* input,
                            const process::Options& options = {}) {
     auto result = process::run(program, {process::Chunk{input}}, options);
     if (result.exitStatus != 0) {
-        (void)std::fprintf(stderr, "%s failed: %s\n", program, result.out.c_str());
+        (void)std::fprintf(stderr, "%s failed: %s\n", program.c_str(), result.out.c_str());
         std::exit(1);
     }
     return result;
@@ -72,7 +69,7 @@ process::Result runChecked(const char* program, const char* input,
 
 // The program's own peak resident memory: the median of several runs, as it
 // varies by a few pages with where the libraries are mapped.
-long peakMemory(const char* program, const char* input) {
+long peakMemory(const std::string& program, const char* input) {
     bench::loadIntoPageCache(program);
     constexpr std::size_t kRuns = 21;
     std::vector<long> peaks;
@@ -91,17 +88,17 @@ std::pair<Figures, Figures> measure(const SmallRun& run, int runs) {
     std::chrono::nanoseconds oursTime{0};
     std::chrono::nanoseconds baselineTime{0};
     for (int i = 0; i < runs; ++i) {
-        for (auto [program, time] : {std::pair{calculator.program, &oursTime},
-                                     std::pair{calculator.baseline, &baselineTime}}) {
+        for (auto [program, time] : {std::pair{&calculator.program, &oursTime},
+                                     std::pair{&calculator.baseline, &baselineTime}}) {
             const auto start = std::chrono::steady_clock::now();
-            runChecked(program, run.input);
+            runChecked(*program, run.input);
             *time += std::chrono::steady_clock::now() - start;
         }
     }
     const auto perRun = [runs](std::chrono::nanoseconds total) {
         return static_cast<double>(total.count()) / 1000.0 / runs;
     };
-    const auto figuresOf = [&](const char* program, std::chrono::nanoseconds time) {
+    const auto figuresOf = [&](const std::string& program, std::chrono::nanoseconds time) {
         return Figures{countInstructions(program, run.input), perRun(time),
                        peakMemory(program, run.input)};
     };
@@ -155,9 +152,9 @@ int main(int argc, char** argv) {
         allWithinGoal =
             allWithinGoal && instructionRatio <= kGoal && ours.peakKiB <= baseline.peakKiB;
         std::printf("%-15s %12lld %12lld %6.3f  %9.1f %9.1f %6.3f  %8ld %8ld %6.3f\n",
-                    run.calculator.name, ours.instructions, baseline.instructions, instructionRatio,
-                    ours.microsecondsPerRun, baseline.microsecondsPerRun, timeRatio, ours.peakKiB,
-                    baseline.peakKiB, memoryRatio);
+                    run.calculator.name.c_str(), ours.instructions, baseline.instructions,
+                    instructionRatio, ours.microsecondsPerRun, baseline.microsecondsPerRun,
+                    timeRatio, ours.peakKiB, baseline.peakKiB, memoryRatio);
     }
     std::printf("\n%s\n", allWithinGoal ? "instructions and peak memory within the goal"
                                         : "some figure is above the goal");

@@ -11,7 +11,7 @@
 
 struct DialogueCase {
     const char* name;
-    const char* program;
+    std::string program;
     std::string input;
     std::string output; // everything on standard output, prompts included
     int status;

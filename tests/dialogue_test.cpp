@@ -41,13 +41,14 @@ TEST_P(DialogueTest, WritesExactlyAndExitsWithTheStatus) {
 // Every program ignores its arguments.
 TEST(Arguments, AreIgnored) {
     for (const auto& [program, input, output] : {
-             std::tuple{programs::kHexagonArea, "12\n", "perimeter: area is 10.392305"},
-             std::tuple{programs::kHypotenuse, "3 4\n", "leg leg: hypotenuse is 5.000000"},
-             std::tuple{programs::kSphereVolume, "1\n", "radius: volume is 4.188790"},
-             std::tuple{programs::kPageCount, "10 25\n", "Lines per page: Lines to print: 3 pages"},
-             std::tuple{programs::kEggCartons, "25\n",
+             std::tuple{programs::path("hexagon_area"), "12\n", "perimeter: area is 10.392305"},
+             std::tuple{programs::path("hypotenuse"), "3 4\n", "leg leg: hypotenuse is 5.000000"},
+             std::tuple{programs::path("sphere_volume"), "1\n", "radius: volume is 4.188790"},
+             std::tuple{programs::path("page_count"), "10 25\n",
+                        "Lines per page: Lines to print: 3 pages"},
+             std::tuple{programs::path("egg_cartons"), "25\n",
                         "total eggs: We fill 2 cartons and throw 1 eggs."},
-             std::tuple{programs::kChickensGoats, "10 30\n",
+             std::tuple{programs::path("chickens_goats"), "10 30\n",
                         "heads legs: That's 5 chickens and 5 goats."},
          }) {
         const auto result = process::run(program, {process::Chunk{input}},

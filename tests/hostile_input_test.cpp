@@ -14,7 +14,7 @@ namespace {
 
 using process::Chunk;
 using process::Input;
-using namespace programs;
+using programs::path;
 
 constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 const std::string kMillionZeros(1'000'000, '0');
@@ -22,7 +22,7 @@ const std::string kMillionNines(1'000'000, '9');
 
 struct HostileCase {
     const char* name;
-    const char* program;
+    std::string program;
     std::vector<Chunk> input;
     std::string output;
     int status;
@@ -53,68 +53,86 @@ std::vector<Chunk> afterZeros(const std::string& first, const std::string& secon
 
 INSTANTIATE_TEST_SUITE_P(
     MillionLeadingZeros, HostileInputTest,
-    ::testing::Values(HostileCase{"HexagonArea", kHexagonArea, afterZeros("12"),
+    ::testing::Values(HostileCase{"HexagonArea", path("hexagon_area"), afterZeros("12"),
                                   "perimeter: area is 10.392305", 0},
-                      HostileCase{"Hypotenuse", kHypotenuse, afterZeros("12", "5"),
+                      HostileCase{"Hypotenuse", path("hypotenuse"), afterZeros("12", "5"),
                                   "leg leg: hypotenuse is 13.000000", 0},
-                      HostileCase{"SphereVolume", kSphereVolume, afterZeros("12"),
+                      HostileCase{"SphereVolume", path("sphere_volume"), afterZeros("12"),
                                   "radius: volume is 7238.229474", 0},
-                      HostileCase{"PageCount", kPageCount, afterZeros("12", "25"),
+                      HostileCase{"PageCount", path("page_count"), afterZeros("12", "25"),
                                   "Lines per page: Lines to print: 3 pages", 0},
-                      HostileCase{"EggCartons", kEggCartons, afterZeros("12"),
+                      HostileCase{"EggCartons", path("egg_cartons"), afterZeros("12"),
                                   "total eggs: We fill 1 cartons and throw 0 eggs.", 0},
-                      HostileCase{"ChickensGoats", kChickensGoats, afterZeros("12", "24"),
+                      HostileCase{"ChickensGoats", path("chickens_goats"), afterZeros("12", "24"),
                                   "heads legs: That's 12 chickens and 0 goats.", 0}),
     testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     MillionDigits, HostileInputTest,
-    ::testing::Values(
-        HostileCase{"HexagonArea", kHexagonArea, text(kMillionNines), "perimeter: area is inf", 0},
-        HostileCase{"Hypotenuse", kHypotenuse, text(kMillionNines + " 1"),
-                    "leg leg: hypotenuse is inf", 0},
-        HostileCase{"SphereVolume", kSphereVolume, text(kMillionNines), "radius: volume is inf", 0},
-        // 11.999... rounds to 12.
-        HostileCase{"LongFraction", kHexagonArea, text("11." + kMillionNines),
-                    "perimeter: area is 10.392305", 0},
-        HostileCase{"PageCount", kPageCount, text(kMillionNines + "\n10\n"),
-                    "Lines per page: Fatal error: invalid input.", 1},
-        HostileCase{"EggCartons", kEggCartons, text(kMillionNines),
-                    "total eggs: Fatal error: too many eggs.", 2},
-        HostileCase{"ChickensGoats", kChickensGoats, text("10 " + kMillionNines),
-                    "heads legs: Fatal Error: invalid input.", 1}),
+    ::testing::Values(HostileCase{"HexagonArea", path("hexagon_area"), text(kMillionNines),
+                                  "perimeter: area is inf", 0},
+                      HostileCase{"Hypotenuse", path("hypotenuse"), text(kMillionNines + " 1"),
+                                  "leg leg: hypotenuse is inf", 0},
+                      HostileCase{"SphereVolume", path("sphere_volume"), text(kMillionNines),
+                                  "radius: volume is inf", 0},
+                      // 11.999... rounds to 12.
+                      HostileCase{"LongFraction", path("hexagon_area"), text("11." + kMillionNines),
+                                  "perimeter: area is 10.392305", 0},
+                      HostileCase{"PageCount", path("page_count"), text(kMillionNines + "\n10\n"),
+                                  "Lines per page: Fatal error: invalid input.", 1},
+                      HostileCase{"EggCartons", path("egg_cartons"), text(kMillionNines),
+                                  "total eggs: Fatal error: too many eggs.", 2},
+                      HostileCase{"ChickensGoats", path("chickens_goats"),
+                                  text("10 " + kMillionNines),
+                                  "heads legs: Fatal Error: invalid input.", 1}),
     testing_support::RowName());
 
 const std::string kBinary("\0\x01\x7f\x80\xfe\xff", 6);
 
 INSTANTIATE_TEST_SUITE_P(
     BinaryBytes, HostileInputTest,
-    ::testing::Values(HostileCase{"HexagonArea", kHexagonArea, text(kBinary + "12"),
+    ::testing::Values(HostileCase{"HexagonArea", path("hexagon_area"), text(kBinary + "12"),
                                   "perimeter: Fatal error: Invalid input.", 1},
-                      HostileCase{"Hypotenuse", kHypotenuse, text("3" + kBinary + "4"),
+                      HostileCase{"Hypotenuse", path("hypotenuse"), text("3" + kBinary + "4"),
                                   "leg leg: Fatal error: invalid input.", 2},
-                      HostileCase{"SphereVolume", kSphereVolume, text(kBinary),
+                      HostileCase{"SphereVolume", path("sphere_volume"), text(kBinary),
                                   "radius: Fatal error: invalid input", 1},
-                      HostileCase{"PageCount", kPageCount, text(std::string("10\n\0", 4) + "25"),
+                      HostileCase{"PageCount", path("page_count"),
+                                  text(std::string("10\n\0", 4) + "25"),
                                   "Lines per page: Lines to print: Fatal error: invalid input.", 2},
-                      HostileCase{"EggCartons", kEggCartons, text(kBinary),
+                      HostileCase{"EggCartons", path("egg_cartons"), text(kBinary),
                                   "total eggs: Fatal error: input error.", 1},
-                      HostileCase{"ChickensGoats", kChickensGoats, text(kBinary),
+                      HostileCase{"ChickensGoats", path("chickens_goats"), text(kBinary),
                                   "heads legs: Fatal Error: invalid input.", 1},
                       // A NUL after the number is trailing text like any other.
-                      HostileCase{"NulAfterNumber", kHexagonArea, text(std::string("12\0", 3)),
-                                  "perimeter: area is 10.392305", 0}),
+                      HostileCase{"NulAfterNumber", path("hexagon_area"),
+                                  text(std::string("12\0", 3)), "perimeter: area is 10.392305", 0}),
     testing_support::RowName());
 
 // At end of input at once (< /dev/null), and with no standard input at all (0<&-).
 std::vector<HostileCase> withoutInput(Input mode) {
     return {
-        {"HexagonArea", kHexagonArea, {}, "perimeter: Fatal error: Invalid input.", 1, mode},
-        {"Hypotenuse", kHypotenuse, {}, "leg leg: Fatal error: invalid input.", 2, mode},
-        {"SphereVolume", kSphereVolume, {}, "radius: Fatal error: invalid input", 1, mode},
-        {"PageCount", kPageCount, {}, "Lines per page: Fatal error: invalid input.", 1, mode},
-        {"EggCartons", kEggCartons, {}, "total eggs: Fatal error: input error.", 1, mode},
-        {"ChickensGoats", kChickensGoats, {}, "heads legs: Fatal Error: invalid input.", 1, mode},
+        {"HexagonArea",
+         path("hexagon_area"),
+         {},
+         "perimeter: Fatal error: Invalid input.",
+         1,
+         mode},
+        {"Hypotenuse", path("hypotenuse"), {}, "leg leg: Fatal error: invalid input.", 2, mode},
+        {"SphereVolume", path("sphere_volume"), {}, "radius: Fatal error: invalid input", 1, mode},
+        {"PageCount",
+         path("page_count"),
+         {},
+         "Lines per page: Fatal error: invalid input.",
+         1,
+         mode},
+        {"EggCartons", path("egg_cartons"), {}, "total eggs: Fatal error: input error.", 1, mode},
+        {"ChickensGoats",
+         path("chickens_goats"),
+         {},
+         "heads legs: Fatal Error: invalid input.",
+         1,
+         mode},
     };
 }
 
@@ -126,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Closed, HostileInputTest, ::testing::ValuesIn(withoutIn
 
 struct WhiteSpaceCase {
     const char* name;
-    const char* program;
+    std::string program;
     std::string answer;
     std::string output;
 };
@@ -156,14 +174,15 @@ TEST_P(HugeWhiteSpaceTest, IsSkippedInBoundedMemory) {
 INSTANTIATE_TEST_SUITE_P(
     HundredMiB, HugeWhiteSpaceTest,
     ::testing::Values(
-        WhiteSpaceCase{"HexagonArea", kHexagonArea, "12\n", "perimeter: area is 10.392305"},
-        WhiteSpaceCase{"Hypotenuse", kHypotenuse, "3 4\n", "leg leg: hypotenuse is 5.000000"},
-        WhiteSpaceCase{"SphereVolume", kSphereVolume, "1\n", "radius: volume is 4.188790"},
-        WhiteSpaceCase{"PageCount", kPageCount, "10 25\n",
+        WhiteSpaceCase{"HexagonArea", path("hexagon_area"), "12\n", "perimeter: area is 10.392305"},
+        WhiteSpaceCase{"Hypotenuse", path("hypotenuse"), "3 4\n",
+                       "leg leg: hypotenuse is 5.000000"},
+        WhiteSpaceCase{"SphereVolume", path("sphere_volume"), "1\n", "radius: volume is 4.188790"},
+        WhiteSpaceCase{"PageCount", path("page_count"), "10 25\n",
                        "Lines per page: Lines to print: 3 pages"},
-        WhiteSpaceCase{"EggCartons", kEggCartons, "25\n",
+        WhiteSpaceCase{"EggCartons", path("egg_cartons"), "25\n",
                        "total eggs: We fill 2 cartons and throw 1 eggs."},
-        WhiteSpaceCase{"ChickensGoats", kChickensGoats, "10 30\n",
+        WhiteSpaceCase{"ChickensGoats", path("chickens_goats"), "10 30\n",
                        "heads legs: That's 5 chickens and 5 goats."}),
     testing_support::RowName());
 

@@ -14,11 +14,11 @@
 namespace {
 
 using namespace std::chrono_literals;
-using namespace programs;
+using programs::path;
 
 struct LateCase {
     const char* name;
-    const char* program;
+    std::string program;
     std::vector<std::string> parts; // the first at the start, each next 0.3 s later
     std::string output;
     int status;
@@ -44,50 +44,52 @@ TEST_P(LateInputTest, WaitsForTheWholeNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     NonBlockingPipe, LateInputTest,
-    ::testing::Values(
-        LateCase{
-            "HexagonAreaInTwoParts", kHexagonArea, {"1", "2\n"}, "perimeter: area is 10.392305", 0},
-        LateCase{"HexagonAreaNothingAtFirst",
-                 kHexagonArea,
-                 {"", "12\n"},
-                 "perimeter: area is 10.392305",
-                 0},
-        LateCase{"HypotenuseSecondLegLate",
-                 kHypotenuse,
-                 {"3 ", "4\n"},
-                 "leg leg: hypotenuse is 5.000000",
-                 0},
-        LateCase{"SphereVolumeFractionLate",
-                 kSphereVolume,
-                 {"1.", "5\n"},
-                 "radius: volume is 14.137167",
-                 0},
-        LateCase{"EggCartonsInTwoParts",
-                 kEggCartons,
-                 {"2", "5\n"},
-                 "total eggs: We fill 2 cartons and throw 1 eggs.",
-                 0},
-        LateCase{"EggCartonsNothingAtFirst",
-                 kEggCartons,
-                 {"", "", "25\n"},
-                 "total eggs: We fill 2 cartons and throw 1 eggs.",
-                 0},
-        LateCase{"PageCountSecondAnswerLate",
-                 kPageCount,
-                 {"10\n", "2\n"},
-                 "Lines per page: Lines to print: 1 pages",
-                 0},
-        LateCase{"ChickensGoatsLegsInTwoParts",
-                 kChickensGoats,
-                 {"10 3", "0\n"},
-                 "heads legs: That's 5 chickens and 5 goats.",
-                 0},
-        // Only a real end of input ends the wait.
-        LateCase{"EndOfInputAfterAWait",
-                 kEggCartons,
-                 {"", ""},
-                 "total eggs: Fatal error: input error.",
-                 1}),
+    ::testing::Values(LateCase{"HexagonAreaInTwoParts",
+                               path("hexagon_area"),
+                               {"1", "2\n"},
+                               "perimeter: area is 10.392305",
+                               0},
+                      LateCase{"HexagonAreaNothingAtFirst",
+                               path("hexagon_area"),
+                               {"", "12\n"},
+                               "perimeter: area is 10.392305",
+                               0},
+                      LateCase{"HypotenuseSecondLegLate",
+                               path("hypotenuse"),
+                               {"3 ", "4\n"},
+                               "leg leg: hypotenuse is 5.000000",
+                               0},
+                      LateCase{"SphereVolumeFractionLate",
+                               path("sphere_volume"),
+                               {"1.", "5\n"},
+                               "radius: volume is 14.137167",
+                               0},
+                      LateCase{"EggCartonsInTwoParts",
+                               path("egg_cartons"),
+                               {"2", "5\n"},
+                               "total eggs: We fill 2 cartons and throw 1 eggs.",
+                               0},
+                      LateCase{"EggCartonsNothingAtFirst",
+                               path("egg_cartons"),
+                               {"", "", "25\n"},
+                               "total eggs: We fill 2 cartons and throw 1 eggs.",
+                               0},
+                      LateCase{"PageCountSecondAnswerLate",
+                               path("page_count"),
+                               {"10\n", "2\n"},
+                               "Lines per page: Lines to print: 1 pages",
+                               0},
+                      LateCase{"ChickensGoatsLegsInTwoParts",
+                               path("chickens_goats"),
+                               {"10 3", "0\n"},
+                               "heads legs: That's 5 chickens and 5 goats.",
+                               0},
+                      // Only a real end of input ends the wait.
+                      LateCase{"EndOfInputAfterAWait",
+                               path("egg_cartons"),
+                               {"", ""},
+                               "total eggs: Fatal error: input error.",
+                               1}),
     testing_support::RowName());
 
 } // namespace

@@ -15,13 +15,13 @@
 namespace {
 
 using process::Output;
-using namespace programs;
+using programs::path;
 
 constexpr int kOutputLost = 74;
 
 struct LostOutputCase {
     const char* name;
-    const char* program;
+    std::string program;
     const char* input;
     Output output = Output::pipe;
 };
@@ -37,15 +37,15 @@ TEST_P(LostOutputTest, EndsWithStatus74) {
 
 // Each program's answer, and failures of the checks, which status 74 overrides.
 const std::vector<LostOutputCase> kRuns = {
-    {"HexagonArea", kHexagonArea, "12\n"},
-    {"HexagonAreaUnreadable", kHexagonArea, "abc\n"},
-    {"Hypotenuse", kHypotenuse, "3 4\n"},
-    {"SphereVolume", kSphereVolume, "1\n"},
-    {"PageCount", kPageCount, "10 25\n"},
-    {"PageCountNotPositive", kPageCount, "10 0\n"},
-    {"EggCartons", kEggCartons, "25\n"},
-    {"ChickensGoats", kChickensGoats, "10 30\n"},
-    {"ChickensGoatsOddLegs", kChickensGoats, "3 7\n"},
+    {"HexagonArea", path("hexagon_area"), "12\n"},
+    {"HexagonAreaUnreadable", path("hexagon_area"), "abc\n"},
+    {"Hypotenuse", path("hypotenuse"), "3 4\n"},
+    {"SphereVolume", path("sphere_volume"), "1\n"},
+    {"PageCount", path("page_count"), "10 25\n"},
+    {"PageCountNotPositive", path("page_count"), "10 0\n"},
+    {"EggCartons", path("egg_cartons"), "25\n"},
+    {"ChickensGoats", path("chickens_goats"), "10 30\n"},
+    {"ChickensGoatsOddLegs", path("chickens_goats"), "3 7\n"},
 };
 
 std::vector<LostOutputCase> to(Output output) {
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(ClosedOutput, LostOutputTest, ::testing::ValuesIn(to(Ou
 
 struct LostAnswerCase {
     const char* name;
-    const char* program;
+    std::string program;
     const char* input;
     std::string prompts; // all that fits before the disk is full
 };
@@ -97,15 +97,16 @@ TEST_P(LostAnswerTest, EndsWithStatus74) {
 INSTANTIATE_TEST_SUITE_P(
     DiskFullAfterThePrompts, LostAnswerTest,
     ::testing::Values(
-        LostAnswerCase{"HexagonArea", kHexagonArea, "12\n", "perimeter: "},
-        LostAnswerCase{"HexagonAreaUnreadable", kHexagonArea, "abc\n", "perimeter: "},
-        LostAnswerCase{"Hypotenuse", kHypotenuse, "3 4\n", "leg leg: "},
-        LostAnswerCase{"SphereVolume", kSphereVolume, "1\n", "radius: "},
-        LostAnswerCase{"PageCount", kPageCount, "10 25\n", "Lines per page: Lines to print: "},
-        LostAnswerCase{"PageCountFirstUnreadable", kPageCount, "x\n", "Lines per page: "},
-        LostAnswerCase{"EggCartons", kEggCartons, "25\n", "total eggs: "},
-        LostAnswerCase{"ChickensGoats", kChickensGoats, "10 30\n", "heads legs: "},
-        LostAnswerCase{"ChickensGoatsOddLegs", kChickensGoats, "3 7\n", "heads legs: "}),
+        LostAnswerCase{"HexagonArea", path("hexagon_area"), "12\n", "perimeter: "},
+        LostAnswerCase{"HexagonAreaUnreadable", path("hexagon_area"), "abc\n", "perimeter: "},
+        LostAnswerCase{"Hypotenuse", path("hypotenuse"), "3 4\n", "leg leg: "},
+        LostAnswerCase{"SphereVolume", path("sphere_volume"), "1\n", "radius: "},
+        LostAnswerCase{"PageCount", path("page_count"), "10 25\n",
+                       "Lines per page: Lines to print: "},
+        LostAnswerCase{"PageCountFirstUnreadable", path("page_count"), "x\n", "Lines per page: "},
+        LostAnswerCase{"EggCartons", path("egg_cartons"), "25\n", "total eggs: "},
+        LostAnswerCase{"ChickensGoats", path("chickens_goats"), "10 30\n", "heads legs: "},
+        LostAnswerCase{"ChickensGoatsOddLegs", path("chickens_goats"), "3 7\n", "heads legs: "}),
     testing_support::RowName());
 
 } // namespace

@@ -1,17 +1,21 @@
 #pragma once
 
-// Paths of the built programs under test, given by the build.
+// The calculators under test, found by name.
 
-#include "programs/calculators.hpp"
-#include "tests/program_paths.hpp"
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace programs {
 
-inline constexpr const char* kHexagonArea = pathIn(kCalculators, "hexagon_area");
-inline constexpr const char* kHypotenuse = pathIn(kCalculators, "hypotenuse");
-inline constexpr const char* kSphereVolume = pathIn(kCalculators, "sphere_volume");
-inline constexpr const char* kPageCount = pathIn(kCalculators, "page_count");
-inline constexpr const char* kEggCartons = pathIn(kCalculators, "egg_cartons");
-inline constexpr const char* kChickensGoats = pathIn(kCalculators, "chickens_goats");
+// The path of the calculator of that name: in the build's directory of
+// programs, or in the directory CALCULATORS_PROGRAM_DIR names where it is set
+// in the environment, to run the tests on programs built or installed
+// elsewhere (with another C library, from a package).
+inline std::string path(std::string_view name) {
+    const char* elsewhere = std::getenv("CALCULATORS_PROGRAM_DIR");
+    const bool set = elsewhere != nullptr && *elsewhere != '\0';
+    return std::string(set ? elsewhere : CALCULATORS_PROGRAM_DIR) + "/" + std::string(name);
+}
 
 } // namespace programs

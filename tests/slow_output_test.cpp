@@ -14,7 +14,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using namespace programs;
+using programs::path;
 
 // A run that waits a second uses this much more processor time than the same
 // run without waiting, at most; a wait that spins uses most of the second.
@@ -27,7 +27,7 @@ enum class Wait {
 
 struct WaitCase {
     const char* name;
-    const char* program;
+    std::string program;
     Wait wait;
     std::string input;
     std::string output;
@@ -61,13 +61,13 @@ TEST_P(WaitingTest, DeliversTheWholeDialogueWithoutUsingTheProcessor) {
 
 INSTANTIATE_TEST_SUITE_P(
     ASecond, WaitingTest,
-    ::testing::Values(WaitCase{"HexagonAreaFullOutput", kHexagonArea, Wait::forOutput, "12\n",
-                               "perimeter: area is 10.392305"},
-                      WaitCase{"PageCountFullOutput", kPageCount, Wait::forOutput, "10\n25\n",
-                               "Lines per page: Lines to print: 3 pages"},
-                      WaitCase{"HypotenuseLateInput", kHypotenuse, Wait::forInput, "3 4\n",
+    ::testing::Values(WaitCase{"HexagonAreaFullOutput", path("hexagon_area"), Wait::forOutput,
+                               "12\n", "perimeter: area is 10.392305"},
+                      WaitCase{"PageCountFullOutput", path("page_count"), Wait::forOutput,
+                               "10\n25\n", "Lines per page: Lines to print: 3 pages"},
+                      WaitCase{"HypotenuseLateInput", path("hypotenuse"), Wait::forInput, "3 4\n",
                                "leg leg: hypotenuse is 5.000000"},
-                      WaitCase{"EggCartonsLateInput", kEggCartons, Wait::forInput, "25\n",
+                      WaitCase{"EggCartonsLateInput", path("egg_cartons"), Wait::forInput, "25\n",
                                "total eggs: We fill 2 cartons and throw 1 eggs."}),
     testing_support::RowName());
 
@@ -76,7 +76,7 @@ constexpr const char* kStartOutput = "\x11"; // Ctrl-Q
 
 struct TerminalCase {
     const char* name;
-    const char* program;
+    std::string program;
     const char* prompt;
     const char* answer;
     std::string output;
@@ -109,10 +109,10 @@ TEST_P(StoppedTerminalTest, GetsTheAnswerOnceTheOutputStartsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     NonBlocking, StoppedTerminalTest,
-    ::testing::Values(TerminalCase{"HexagonArea", kHexagonArea, "perimeter: ", "12\n",
+    ::testing::Values(TerminalCase{"HexagonArea", path("hexagon_area"), "perimeter: ", "12\n",
                                    "perimeter: area is 10.392305"},
-                      TerminalCase{"ChickensGoats", kChickensGoats, "heads legs: ", "10 30\n",
-                                   "heads legs: That's 5 chickens and 5 goats."}),
+                      TerminalCase{"ChickensGoats", path("chickens_goats"), "heads legs: ",
+                                   "10 30\n", "heads legs: That's 5 chickens and 5 goats."}),
     testing_support::RowName());
 
 } // namespace
