@@ -69,7 +69,7 @@ function(add_calculator name)
     target_link_options(${name} PRIVATE -static)
   endif()
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install_compressed(${PROJECT_SOURCE_DIR}/man/${name}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+  install_manual_page(${name})
 
   if(CALCULATORS_TESTING)
     add_executable(${name}_test ${name}_test.cpp)

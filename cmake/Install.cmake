@@ -2,16 +2,21 @@ include_guard(GLOBAL)
 include(GNUInstallDirs)
 
 # What is installed beside the programs: their manual pages (by
-# add_calculator) and, in the documentation folder, LICENSE as it stands.
-# The .deb takes instead the component debian: the copyright in Debian's
-# machine-readable format and the Debian changelog (cmake/PackageTime.cmake
-# picks the components per package). Manual pages and the changelog are
-# installed compressed with gzip -9n, which keeps no name or time inside, so
-# that two builds of the same sources give the same bytes.
-set(CALCULATORS_PACKAGE_NAME console-calculators)
-set(CALCULATORS_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CALCULATORS_PACKAGE_NAME})
+# add_calculator) and, in the component license, LICENSE as it stands, in
+# CMAKE_INSTALL_DOCDIR (share/doc/console-calculators unless the packager
+# says otherwise), which a packager may leave out or put where the
+# distribution keeps licences. The .deb takes instead of it the component
+# debian: the copyright in Debian's machine-readable format and the Debian
+# changelog, where Debian wants them whatever DOCDIR says
+# (cmake/PackageTime.cmake picks the components per package). Manual pages
+# and the changelog are installed compressed with gzip -9n, which keeps no
+# name or time inside, so that two builds of the same sources give the same
+# bytes.
+set(CALCULATORS_PACKAGE_NAME ${PROJECT_NAME})
+set(CALCULATORS_DEBIAN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CALCULATORS_PACKAGE_NAME})
 find_program(GZIP gzip REQUIRED)
 
+# install_compressed(<source> <destination> [COMPONENT <component>])
 function(install_compressed source destination)
   cmake_parse_arguments(PARSE_ARGV 2 COMPRESSED "" "COMPONENT" "")
   get_filename_component(name ${source} NAME)
@@ -22,12 +27,37 @@ function(install_compressed source destination)
                      DEPENDS ${source}
                      COMMENT "Compressing ${name}"
                      VERBATIM)
-  add_custom_target(compress_${name} ALL DEPENDS ${copy}.gz)
+  install_built(${copy}.gz ${destination} ${ARGN})
+endfunction()
+
+# Installs the manual page man/<name>.1 of a calculator, with a SEE ALSO
+# section naming the others on the list. The page as installed, before it is
+# compressed, is kept as man/<name>.1 in the build tree, to be checked.
+function(install_manual_page name)
+  set(others ${CALCULATORS})
+  list(REMOVE_ITEM others ${name})
+  list(JOIN others "," see_also)
+  set(source ${PROJECT_SOURCE_DIR}/man/${name}.1)
+  set(page ${CMAKE_BINARY_DIR}/man/${name}.1)
+  add_custom_command(OUTPUT ${page}.gz
+                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DOUTPUT=${page}
+                             -DSEE_ALSO=${see_also} -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
+                     COMMAND ${GZIP} -9nkf ${page}
+                     DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
+                     COMMENT "Writing and compressing the manual page of ${name}"
+                     VERBATIM)
+  install_built(${page}.gz ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+function(install_built file destination)
+  cmake_parse_arguments(PARSE_ARGV 2 COMPRESSED "" "COMPONENT" "")
+  get_filename_component(name ${file} NAME)
+  add_custom_target(compress_${name} ALL DEPENDS ${file})
   if(COMPRESSED_COMPONENT)
-    install(FILES ${copy}.gz DESTINATION ${destination}
+    install(FILES ${file} DESTINATION ${destination}
             COMPONENT ${COMPRESSED_COMPONENT} EXCLUDE_FROM_ALL)
   else()
-    install(FILES ${copy}.gz DESTINATION ${destination})
+    install(FILES ${file} DESTINATION ${destination})
   endif()
 endfunction()
 
@@ -58,10 +88,11 @@ Copyright: ${holder}
 License: Expat
  ${permission}
 ")
-  install(FILES ${copyright} DESTINATION ${CALCULATORS_DOC_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
+  install(FILES ${copyright} DESTINATION ${CALCULATORS_DEBIAN_DOC_DIR} COMPONENT debian
+          EXCLUDE_FROM_ALL)
 endfunction()
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CALCULATORS_DOC_DIR} COMPONENT licence)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license)
 install_debian_copyright()
-install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${CALCULATORS_DOC_DIR}
+install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${CALCULATORS_DEBIAN_DOC_DIR}
                    COMPONENT debian)

@@ -1,19 +1,44 @@
 # Packages of the installed programs and manual pages: `cpack --preset release`
-# makes a .tar.gz and a .deb in build/release.
+# makes a .tar.gz and a .deb in build/release, `cpack --preset rpm` an .rpm,
+# and `cpack --config build/release/CPackSourceConfig.cmake` the sources.
 set(CPACK_PACKAGE_NAME ${CALCULATORS_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Console calculators maintainers")
 set(CPACK_PACKAGE_CONTACT "Console calculators maintainers <maintainers@users.noreply.c-seed-33a4f51e.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "six small interactive console calculators")
-set(CPACK_PACKAGE_DESCRIPTION
-    "hexagon_area, hypotenuse, sphere_volume, page_count, egg_cartons and\n\
-chickens_goats each prompt for one or two numbers, check them and write\n\
-exactly one result or failure text, ending with an exit status that tells\n\
-which, for a person at a terminal or a script that feeds standard input.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small interactive console calculators")
+
+# The description names the calculators on the list, in lines that fit the
+# 80 columns every package format's tools show.
+function(wrap_text text width out)
+  string(REPLACE " " ";" words "${text}")
+  set(wrapped "")
+  set(line "")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(line AND length GREATER width)
+      string(APPEND wrapped "${line}\n")
+      set(line "${word}")
+    elseif(line)
+      string(APPEND line " ${word}")
+    else()
+      set(line "${word}")
+    endif()
+  endforeach()
+  set(${out} "${wrapped}${line}" PARENT_SCOPE)
+endfunction()
+set(names ${CALCULATORS})
+list(POP_BACK names last)
+list(JOIN names ", " first)
+wrap_text("${first} and ${last} each prompt for one or two numbers, check them and write \
+exactly one result or failure text, ending with an exit status that tells which, for a \
+person at a terminal or a script that feeds standard input." 72 CPACK_PACKAGE_DESCRIPTION)
+
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR "TGZ;DEB")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_CALCULATORS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_CALCULATORS_BINARY_DIR ${PROJECT_BINARY_DIR})
+set(CPACK_CALCULATORS_PROJECT ${PROJECT_NAME})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
 set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 
@@ -22,5 +47,31 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The dependencies are computed from the programs themselves: the C library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# The .rpm: console-calculators-<version>-1.<arch>.rpm, installed in /usr and
+# not relocatable, owning only its own files (not the manual page folders),
+# with LICENSE marked as the licence. Its build time and host are fixed, and
+# every file is dated no later than SOURCE_DATE_EPOCH (cmake/PackageTime.cmake),
+# so that two builds of one commit give the same bytes.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE "MIT")
+set(CPACK_RPM_PACKAGE_SUMMARY "Small interactive console calculators")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/man /usr/share/man/man1 /usr/share/doc /usr/share/licenses)
+set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE")
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1")
+
+# The sources as the repository tracks them: cmake/PackageTime.cmake leaves
+# out whatever git does not track, build trees included.
+set(CPACK_SOURCE_GENERATOR "TGZ")
+set(CPACK_SOURCE_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/CMakeCache\\\\.txt$" "/CMakeFiles/")
 
 include(CPack)
