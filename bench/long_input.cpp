@@ -145,11 +145,25 @@ Row measure(const LongCase& longCase, std::size_t size, const InputFile* file, i
     return {same, ratio};
 }
 
+// The instructions of both programs on the input from a file, which unlike
+// their time do not vary with the machine's load.
+double instructionRatio(const LongCase& longCase, const InputFile& file) {
+    process::Options options;
+    options.input = process::Input::file;
+    options.inputFile = file.path();
+    const long long ours = countInstructions(longCase.calculator.program, {}, options);
+    const long long theirs = countInstructions(longCase.calculator.baseline, {}, options);
+    const double ratio = static_cast<double>(ours) / static_cast<double>(theirs);
+    std::printf("%-15s %-26s %14lld %14lld %6.2f\n", longCase.calculator.name.c_str(),
+                longCase.description, ours, theirs, ratio);
+    return ratio;
+}
+
 int runsFor(std::size_t size, bool quick) {
     if (quick) {
         return 3;
     }
-    return size >= 64 * kMiB ? 7 : 11;
+    return size >= 64 * kMiB ? 15 : 31;
 }
 
 } // namespace
@@ -177,6 +191,17 @@ bool runLongInputBenchmark(const LongInputPlan& plan) {
     }
     std::printf("\nworst ratio %.2f: %s\n", worstRatio,
                 worstRatio < 1.0 ? "every case faster than plain C" : "some case is not faster");
+
+    const std::size_t counted = plan.quick ? kMiB : 8 * kMiB;
+    std::printf("\ninstructions of the run (callgrind), %zu MiB from a file; goal < 1.00\n",
+                counted / kMiB);
+    std::printf("%-15s %-26s %14s %14s %6s\n", "calculator", "input", "instr", "C instr", "ratio");
+    double worstInstructionRatio = 0.0;
+    for (const LongCase& longCase : kCases) {
+        const InputFile file(inputOf(longCase, counted));
+        worstInstructionRatio = std::max(worstInstructionRatio, instructionRatio(longCase, file));
+    }
+    std::printf("\nworst instruction ratio %.2f\n", worstInstructionRatio);
     return allSame;
 }
 

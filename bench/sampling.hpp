@@ -1,13 +1,33 @@
 #pragma once
 
+#include "tests/process.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// Instructions of one run, from callgrind's "Collected : N" line: the same
+// for the same program and input whatever else the machine is doing.
+inline long long countInstructions(const std::string& program,
+                                   const std::vector<process::Chunk>& input,
+                                   process::Options options = {}) {
+    options.arguments = {"--tool=callgrind", "--callgrind-out-file=/dev/null", program};
+    const auto result = process::run(VALGRIND, input, options);
+    const auto at = result.err.find("Collected : ");
+    if (at == std::string::npos) {
+        (void)std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(),
+                           result.err.c_str());
+        std::exit(1);
+    }
+    return std::strtoll(result.err.c_str() + at + std::strlen("Collected : "), nullptr, 10);
+}
 
 // The middle value of a sample of runs, which a few slow runs do not move.
 template <class T> T median(std::vector<T> values) {

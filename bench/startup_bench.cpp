@@ -42,21 +42,6 @@ struct Figures {
     long peakKiB = 0;
 };
 
-// Instructions of one run, from callgrind's "Collected : N" line.
-long long countInstructions(const std::string& program, const char* input) {
-    const auto result =
-        process::run(VALGRIND, {process::Chunk{input}},
-                     process::Options::withArguments(
-                         {"--tool=callgrind", "--callgrind-out-file=/dev/null", program}));
-    const auto at = result.err.find("Collected : ");
-    if (result.exitStatus != 0 || at == std::string::npos) {
-        (void)std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(),
-                           result.err.c_str());
-        std::exit(1);
-    }
-    return std::strtoll(result.err.c_str() + at + std::strlen("Collected : "), nullptr, 10);
-}
-
 process::Result runChecked(const std::string& program, const char* input,
                            const process::Options& options = {}) {
     auto result = process::run(program, {process::Chunk{input}}, options);
@@ -99,7 +84,7 @@ std::pair<Figures, Figures> measure(const SmallRun& run, int runs) {
         return static_cast<double>(total.count()) / 1000.0 / runs;
     };
     const auto figuresOf = [&](const std::string& program, std::chrono::nanoseconds time) {
-        return Figures{countInstructions(program, run.input), perRun(time),
+        return Figures{bench::countInstructions(program, {process::Chunk{run.input}}), perRun(time),
                        peakMemory(program, run.input)};
     };
     return {figuresOf(calculator.program, oursTime), figuresOf(calculator.baseline, baselineTime)};
@@ -138,7 +123,8 @@ int main(int argc, char** argv) {
     std::printf("%s programs, %d runs each; ratio = calculator / plain C baseline, goal <= %.2f\n",
                 PROGRAM_LINKAGE, runs, kGoal);
     std::printf("an empty C program, the floor: %lld instructions, %ld KiB peak\n\n",
-                countInstructions(bench::kEmptyProgram, ""), peakMemory(bench::kEmptyProgram, ""));
+                bench::countInstructions(bench::kEmptyProgram, {}),
+                peakMemory(bench::kEmptyProgram, ""));
     std::printf("%-15s %12s %12s %6s  %9s %9s %6s  %8s %8s %6s\n", "calculator", "instr", "C instr",
                 "ratio", "us/run", "C us/run", "ratio", "peak KiB", "C KiB", "ratio");
     bool allWithinGoal = true;
