@@ -18,7 +18,6 @@ find_program(GZIP gzip REQUIRED)
 
 # install_compressed(<source> <destination> [COMPONENT <component>])
 function(install_compressed source destination)
-  cmake_parse_arguments(PARSE_ARGV 2 COMPRESSED "" "COMPONENT" "")
   get_filename_component(name ${source} NAME)
   set(copy ${CMAKE_BINARY_DIR}/compressed/${name})
   add_custom_command(OUTPUT ${copy}.gz
@@ -49,13 +48,16 @@ function(install_manual_page name)
   install_built(${page}.gz ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
+# install_built(<file> <destination> [COMPONENT <component>]): the file is
+# made by a custom command of the caller's, with every build; a component
+# given is installed only when asked for.
 function(install_built file destination)
-  cmake_parse_arguments(PARSE_ARGV 2 COMPRESSED "" "COMPONENT" "")
+  cmake_parse_arguments(PARSE_ARGV 2 BUILT "" "COMPONENT" "")
   get_filename_component(name ${file} NAME)
-  add_custom_target(compress_${name} ALL DEPENDS ${file})
-  if(COMPRESSED_COMPONENT)
+  add_custom_target(build_${name} ALL DEPENDS ${file})
+  if(BUILT_COMPONENT)
     install(FILES ${file} DESTINATION ${destination}
-            COMPONENT ${COMPRESSED_COMPONENT} EXCLUDE_FROM_ALL)
+            COMPONENT ${BUILT_COMPONENT} EXCLUDE_FROM_ALL)
   else()
     install(FILES ${file} DESTINATION ${destination})
   endif()
