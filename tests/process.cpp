@@ -111,7 +111,7 @@ Terminal openTerminal() {
           "pseudo-terminal");
     fcntl(terminal.master, F_SETFD, FD_CLOEXEC);
     terminal.slave = ptsname(terminal.master);
-    const int slave = open(terminal.slave.c_str(), O_RDWR | O_NOCTTY);
+    const int slave = open(terminal.slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     check(slave >= 0, "pseudo-terminal slave");
     termios modes{};
     tcgetattr(slave, &modes);
