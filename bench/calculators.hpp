@@ -15,10 +15,15 @@ struct Calculator {
     std::string baseline;
 };
 
-inline Calculator calculator(const std::string& name) {
-    return {name, programs::path(name), std::string(BASELINE_DIR) + "/" + name};
+// The plain-C program of that name, built beside the benchmark.
+inline std::string baselinePath(const std::string& name) {
+    return std::string(BASELINE_DIR) + "/" + name;
 }
 
-inline const std::string kEmptyProgram = std::string(BASELINE_DIR) + "/empty";
+inline Calculator calculator(const std::string& name) {
+    return {name, programs::path(name), baselinePath(name)};
+}
+
+inline const std::string kEmptyProgram = baselinePath("empty");
 
 } // namespace bench

@@ -63,7 +63,12 @@ public:
     InputFile& operator=(const InputFile&) = delete;
     ~InputFile() { (void)std::remove(path_.c_str()); }
 
-    [[nodiscard]] const std::string& path() const { return path_; }
+    // Options that give a program this file as its standard input.
+    [[nodiscard]] process::Options asInput(process::Options options = {}) const {
+        options.input = process::Input::file;
+        options.inputFile = path_;
+        return options;
+    }
 
 private:
     // A mebibyte at a time, whatever the chunk.
@@ -106,11 +111,9 @@ struct Sample {
 
 process::Result runOnce(const std::string& program, const LongCase& longCase, std::size_t size,
                         const InputFile* file) {
-    process::Options options = process::Options::measuringPeakMemory();
+    const process::Options options = process::Options::measuringPeakMemory();
     if (file != nullptr) {
-        options.input = process::Input::file;
-        options.inputFile = file->path();
-        return process::run(program, {}, options);
+        return process::run(program, {}, file->asInput(options));
     }
     return process::run(program, inputOf(longCase, size), options);
 }
@@ -148,11 +151,8 @@ Row measure(const LongCase& longCase, std::size_t size, const InputFile* file, i
 // The instructions of both programs on the input from a file, which unlike
 // their time do not vary with the machine's load.
 double instructionRatio(const LongCase& longCase, const InputFile& file) {
-    process::Options options;
-    options.input = process::Input::file;
-    options.inputFile = file.path();
-    const long long ours = countInstructions(longCase.calculator.program, {}, options);
-    const long long theirs = countInstructions(longCase.calculator.baseline, {}, options);
+    const long long ours = countInstructions(longCase.calculator.program, {}, file.asInput());
+    const long long theirs = countInstructions(longCase.calculator.baseline, {}, file.asInput());
     const double ratio = static_cast<double>(ours) / static_cast<double>(theirs);
     std::printf("%-15s %-26s %14lld %14lld %6.2f\n", longCase.calculator.name.c_str(),
                 longCase.description, ours, theirs, ratio);

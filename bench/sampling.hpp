@@ -21,7 +21,7 @@ inline long long countInstructions(const std::string& program,
     options.arguments = {"--tool=callgrind", "--callgrind-out-file=/dev/null", program};
     const auto result = process::run(VALGRIND, input, options);
     const auto at = result.err.find("Collected : ");
-    if (at == std::string::npos) {
+    if (result.exitStatus != 0 || at == std::string::npos) {
         (void)std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(),
                            result.err.c_str());
         std::exit(1);

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
-#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -32,15 +31,7 @@ public:
         }
         readEnd_ = ends[0];
         writeEnd_ = ends[1];
-        (void)fcntl(writeEnd_, F_SETFL, fcntl(writeEnd_, F_GETFL) | O_NONBLOCK);
-        const std::string block(4096, '.');
-        while (write(writeEnd_, block.data(), block.size()) > 0) {
-            filler_ += block.size();
-        }
-        // A write of less than a block may still fit.
-        while (write(writeEnd_, ".", 1) == 1) {
-            ++filler_;
-        }
+        filler_ = testing_support::fillPipe(writeEnd_);
     }
     FullPipe(const FullPipe&) = delete;
     FullPipe& operator=(const FullPipe&) = delete;

@@ -1,5 +1,7 @@
 #include "tests/process.hpp"
 
+#include "tests/test_support.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -79,20 +81,6 @@ void openOn(int fd, const char* path, int flags) {
         dup2(opened, fd);
         close(opened);
     }
-}
-
-// Fills the pipe's write end, made non-blocking, until it takes no more;
-// returns how much it took.
-std::size_t fillUp(int writeEnd) {
-    fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
-    const std::string block(4096, '#');
-    std::size_t filled = 0;
-    for (std::size_t size = block.size(); size > 0; size /= 2) {
-        for (ssize_t written = 0; (written = write(writeEnd, block.data(), size)) > 0;) {
-            filled += static_cast<std::size_t>(written);
-        }
-    }
-    return filled;
 }
 
 // A pseudo-terminal without echo: the master for the test, and the path of
@@ -244,7 +232,7 @@ Session::Session(const std::string& program, const Options& options)
     // Its write end is closed as the program starts: the exec closes it.
     const auto started = makePipe();
     if (options.fullOutputFor.count() > 0) {
-        fillerLeft_ = fillUp(out[1]);
+        fillerLeft_ = testing_support::fillPipe(out[1]);
     }
     readOutputFrom_ = Clock::now() + options.fullOutputFor;
 

@@ -1,15 +1,31 @@
 #pragma once
 
-// Helpers that the unit tests share.
+// Helpers that the tests share.
 
 #include "console/output.hpp"
 
 #include <cstddef>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace testing_support {
+
+// Makes the pipe's write end non-blocking and fills the pipe until it takes
+// no more, not even a byte; returns how much it took.
+inline std::size_t fillPipe(int writeEnd) {
+    (void)fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
+    const std::string block(4096, '#');
+    std::size_t filled = 0;
+    for (std::size_t size = block.size(); size > 0; size /= 2) {
+        for (ssize_t written = 0; (written = write(writeEnd, block.data(), size)) > 0;) {
+            filled += static_cast<std::size_t>(written);
+        }
+    }
+    return filled;
+}
 
 // Names each row of a parameterised table after its name field.
 struct RowName {
