@@ -23,9 +23,7 @@ namespace chickens_goats {
 // A number outside the 32-bit range is refused as unreadable, like letters.
 int runDialogue(std::FILE* in, console::Output& out) {
     console::prompt(out, "heads legs: ");
-    const auto heads = console::readInt(in);
-    const auto legs =
-        heads.status == console::IntStatus::ok ? console::readInt(in) : console::IntReading{};
+    const auto [heads, legs] = console::readTwoInts(in);
     if (heads.status != console::IntStatus::ok || legs.status != console::IntStatus::ok) {
         return console::fail(out, "Fatal Error: invalid input.", 1);
     }

@@ -3,16 +3,18 @@
 #include "console/wait.hpp"
 
 #include <cerrno>
-#include <poll.h>
 
 namespace console {
 
 // A read that met the end of input sets the end indicator, and one that
 // failed sets the error indicator and errno. The error indicator alone does
 // not tell: it may be left from an earlier failed read, with errno since set
-// by another call (a write that had to wait, say).
+// by another call (a write that had to wait, say). The indicators are read
+// without the stream's lock, as the characters are: glibc makes these forms
+// inline, where the others are functions that every run pays to look up as
+// it starts.
 bool readWouldHaveBlocked(std::FILE* in) {
-    if (std::feof(in) != 0 || std::ferror(in) == 0) {
+    if (feof_unlocked(in) != 0 || ferror_unlocked(in) == 0) {
         return false;
     }
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -21,7 +23,7 @@ bool readWouldHaveBlocked(std::FILE* in) {
 int characterAfterEmptyRead(std::FILE* in) {
     int c = EOF;
     while (c == EOF && readWouldHaveBlocked(in)) {
-        if (errno != EINTR && !waitUntilReady(fileno(in), POLLIN)) {
+        if (errno != EINTR && !waitUntilReady(fileno(in), Wait::toRead)) {
             return EOF;
         }
         std::clearerr(in);

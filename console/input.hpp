@@ -19,6 +19,12 @@ int characterAfterEmptyRead(std::FILE* in);
 // read alone, whatever an earlier one left.
 bool readWouldHaveBlocked(std::FILE* in);
 
+// Whether a formatted read may go on to its next number: a read error that
+// ended the last number ends the whole read, as end of input would.
+inline bool mayReadOn(std::FILE* in) {
+    return ferror_unlocked(in) == 0;
+}
+
 // The next character, taken straight from the stream's buffer: the programs
 // are single-threaded, so the stream's lock is not taken for each character.
 inline int nextCharacter(std::FILE* in) {

@@ -1,6 +1,7 @@
 // The readers on a non-blocking pipe, as from a terminal or pipe that another
 // program left in O_NONBLOCK mode: a read that finds no data yet is not the
-// end of the number, and only the writer's close is the end of input. And on
+// end of the number, however the wait is hindered, and only the writer's
+// close is the end of input. And on
 // a stream whose reads fail as scripted: only a read that found no data yet
 // is waited for, whatever an earlier read left.
 
@@ -96,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SlowCase{"EndBeforeAnyNumber", {" ", "\n"}, false, 0.0},
                       SlowCase{"LettersLater", {"", "abc\n"}, false, 0.0}),
     testing_support::RowName());
+
+// However the wait is hindered, it goes on: a signal without SA_RESTART
+// interrupts it again and again, or no descriptor is left to open.
+TEST(ReadersOnASlowPipeHindered, WaitForTheRestOfTheNumber) {
+    const std::vector<std::string> parts{"1", "2", "3\n"};
+    {
+        const SlowPipe pipe(parts);
+        const testing_support::Interrupter interrupter;
+        EXPECT_EQ(console::readInt(pipe.get()).value, 123);
+        EXPECT_GT(interrupter.interruptions(), 0);
+    }
+    const SlowPipe pipe(parts);
+    const testing_support::OpenFilesLimit none(0);
+    EXPECT_EQ(console::readDouble(pipe.get()).value, 123.0);
+}
 
 } // namespace
 
@@ -201,5 +217,46 @@ TEST(ScriptedReadErrors, EndADecimalNumber) {
     EXPECT_TRUE(number.converted);
     EXPECT_EQ(number.value, 2.5);
 }
+
+struct PairCase {
+    const char* name;
+    std::vector<Read> script;
+    bool secondRead; // whether the second number is read: 30, or 4.5
+};
+
+class TwoNumbersInOneReadTest : public ::testing::TestWithParam<PairCase> {};
+
+// As "%d %d" and "%lf %lf" do, a read error or the end of input that ended
+// the first number ends the whole read, even where more input follows it.
+TEST_P(TwoNumbersInOneReadTest, StopAtAReadErrorAfterTheFirst) {
+    const PairCase& row = GetParam();
+    std::vector<Read> decimals = row.script;
+    decimals.front().bytes = "2.5";
+    decimals.back().bytes = " 4.5";
+    {
+        const ScriptedStream in(row.script);
+        const auto [first, second] = console::readTwoInts(in.get());
+        EXPECT_EQ(first.status, console::IntStatus::ok);
+        EXPECT_EQ(first.value, 10);
+        EXPECT_EQ(second.status,
+                  row.secondRead ? console::IntStatus::ok : console::IntStatus::noNumber);
+        EXPECT_EQ(second.value, row.secondRead ? 30 : 0);
+    }
+    const ScriptedStream in(decimals);
+    const auto [first, second] = console::readTwoDoubles(in.get());
+    EXPECT_TRUE(first.converted);
+    EXPECT_EQ(first.value, 2.5);
+    EXPECT_EQ(second.converted, row.secondRead);
+    EXPECT_EQ(second.value, row.secondRead ? 4.5 : 0.0);
+}
+
+// The first read of each script gives the first number, the last one the
+// second.
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedReads, TwoNumbersInOneReadTest,
+    ::testing::Values(PairCase{"NothingBetween", {Read{"10"}, Read{" 30"}}, true},
+                      PairCase{"ReadErrorBetween", {Read{"10"}, failing(EIO), Read{" 30"}}, false},
+                      PairCase{"EndBetween", {Read{"10"}, kEnd, Read{" 30"}}, false}),
+    testing_support::RowName());
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "console/wait.hpp"
 
 #include <cerrno>
-#include <poll.h>
 #include <unistd.h>
 
 namespace console {
@@ -34,7 +33,7 @@ bool writeAll(int descriptor, const char* bytes, std::size_t size) {
             errno = ENOSPC;
             return false;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitUntilReady(descriptor, POLLOUT)) {
+            if (!waitUntilReady(descriptor, Wait::toWrite)) {
                 return false;
             }
         } else if (errno != EINTR) {

@@ -1,6 +1,7 @@
 // The writer on descriptors that cannot take the bytes yet: a non-blocking
-// pipe that is full, whose reader drains it later, must get every byte once
-// and in order; a real failure is reported, not waited for.
+// pipe that is full, or that takes only part of the bytes, whose reader
+// drains it later, must get every byte once and in order, however often a
+// signal interrupts the wait; a real failure is reported, not waited for.
 
 #include "console/output.hpp"
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -21,21 +23,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A pipe whose write end is non-blocking and filled to the brim.
-class FullPipe {
+// A pipe whose write end is non-blocking: filled to the brim, or of one page
+// and empty.
+class DrainedPipe {
 public:
-    FullPipe() {
+    enum class Start { full, onePageEmpty };
+
+    explicit DrainedPipe(Start start) {
         int ends[2];
         if (pipe(ends) != 0) {
             throw std::runtime_error("pipe");
         }
         readEnd_ = ends[0];
         writeEnd_ = ends[1];
-        filler_ = testing_support::fillPipe(writeEnd_);
+        if (start == Start::full) {
+            filler_ = testing_support::fillPipe(writeEnd_);
+        } else if (fcntl(writeEnd_, F_SETPIPE_SZ, 4096) != 4096 ||
+                   fcntl(writeEnd_, F_SETFL, fcntl(writeEnd_, F_GETFL) | O_NONBLOCK) != 0) {
+            throw std::runtime_error("a pipe of one page");
+        }
     }
-    FullPipe(const FullPipe&) = delete;
-    FullPipe& operator=(const FullPipe&) = delete;
-    ~FullPipe() {
+    DrainedPipe(const DrainedPipe&) = delete;
+    DrainedPipe& operator=(const DrainedPipe&) = delete;
+    ~DrainedPipe() {
         closeReadEnd();
         close(writeEnd_);
     }
@@ -75,24 +85,31 @@ private:
     std::size_t filler_ = 0;
 };
 
-struct WaitCase {
-    const char* name;
-    std::string bytes;
-};
-
-class WriteAllTest : public ::testing::TestWithParam<WaitCase> {};
-
-TEST_P(WriteAllTest, WaitsUntilAFullPipeIsDrained) {
-    const std::string& bytes = GetParam().bytes;
-    FullPipe pipe;
+// Writes the bytes to the pipe while a slow reader drains it; returns what
+// the reader got, or "(not written)".
+std::string writtenThrough(DrainedPipe& pipe, const std::string& bytes) {
     std::string received;
     std::thread reader = pipe.drainLater(received);
     const bool written = console::writeAll(pipe.writeEnd(), bytes.data(), bytes.size());
     pipe.closeWriteEnd();
     reader.join();
-    EXPECT_TRUE(written);
-    EXPECT_EQ(received.size(), bytes.size());
-    EXPECT_TRUE(received == bytes) << "the bytes arrived changed or out of order";
+    return written ? received : "(not written)";
+}
+
+struct WaitCase {
+    const char* name;
+    DrainedPipe::Start start;
+    std::string bytes;
+};
+
+class WriteAllTest : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(WriteAllTest, WaitsUntilThePipeIsDrained) {
+    const WaitCase& row = GetParam();
+    DrainedPipe pipe(row.start);
+    const std::string received = writtenThrough(pipe, row.bytes);
+    EXPECT_EQ(received.size(), row.bytes.size());
+    EXPECT_TRUE(received == row.bytes) << "the bytes arrived changed or out of order";
 }
 
 std::string numbered(std::size_t size) {
@@ -103,15 +120,35 @@ std::string numbered(std::size_t size) {
     return bytes.substr(0, size);
 }
 
-// A prompt, and more than a pipe holds, which is written in parts.
-INSTANTIATE_TEST_SUITE_P(NonBlockingPipe, WriteAllTest,
-                         ::testing::Values(WaitCase{"Prompt", "perimeter: "},
-                                           WaitCase{"MoreThanThePipeHolds", numbered(300'000)}),
-                         testing_support::RowName());
+// A prompt, more than a pipe holds, which is written in parts, and a page
+// and a byte, of which a pipe of one page takes all but the last byte.
+INSTANTIATE_TEST_SUITE_P(
+    NonBlockingPipe, WriteAllTest,
+    ::testing::Values(WaitCase{"Prompt", DrainedPipe::Start::full, "perimeter: "},
+                      WaitCase{"MoreThanThePipeHolds", DrainedPipe::Start::full, numbered(300'000)},
+                      WaitCase{"OneByteLeftOver", DrainedPipe::Start::onePageEmpty, numbered(4097)}),
+    testing_support::RowName());
+
+// Without SA_RESTART, a signal ends a wait with EINTR; the write goes on.
+TEST(WriteAllInterrupted, GoesOnWaiting) {
+    const std::string bytes = numbered(300'000);
+    DrainedPipe pipe(DrainedPipe::Start::full);
+    const testing_support::Interrupter interrupter;
+    EXPECT_TRUE(writtenThrough(pipe, bytes) == bytes);
+    EXPECT_GT(interrupter.interruptions(), 0);
+}
+
+// With no descriptor left to open (ulimit -n 0), the wait works all the same.
+TEST(WriteAllWithoutDescriptorsLeft, GoesOnWaiting) {
+    const std::string bytes = numbered(300'000);
+    DrainedPipe pipe(DrainedPipe::Start::full);
+    const testing_support::OpenFilesLimit none(0);
+    EXPECT_TRUE(writtenThrough(pipe, bytes) == bytes);
+}
 
 TEST(WriteAllFailures, AreReportedAtOnce) {
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    FullPipe pipe;
+    DrainedPipe pipe(DrainedPipe::Start::full);
     pipe.closeReadEnd();
     errno = 0;
     EXPECT_FALSE(console::writeAll(pipe.writeEnd(), "12", 2));

@@ -28,6 +28,17 @@ struct DoubleReading {
 
 DoubleReading readDouble(std::FILE* in);
 
+// Two numbers with one formatted read, as "%lf %lf" reads them: the second is
+// read only where the first was converted and no read error ended it, as the
+// C library's read stops at the error. Where the first is not converted,
+// neither is the second.
+struct TwoDoubles {
+    DoubleReading first;
+    DoubleReading second;
+};
+
+TwoDoubles readTwoDoubles(std::FILE* in);
+
 // What readDouble reads, before it is converted: the number's digits and
 // exponent as collected from the input, in number. Returns false, and leaves
 // number as it was, where no number starts at the read position.
@@ -47,5 +58,14 @@ struct IntReading {
 // An optionally signed run of decimal digits, consumed whole in every case;
 // a value outside the 32-bit range is reported, never wrapped.
 IntReading readInt(std::FILE* in);
+
+// Two integers with one formatted read, as "%d %d": the second is read only
+// where the first is ok and no read error ended it.
+struct TwoInts {
+    IntReading first;
+    IntReading second;
+};
+
+TwoInts readTwoInts(std::FILE* in);
 
 } // namespace console

@@ -58,4 +58,12 @@ DoubleReading readDouble(std::FILE* in) {
     return {true, number.value()};
 }
 
+TwoDoubles readTwoDoubles(std::FILE* in) {
+    const DoubleReading first = readDouble(in);
+    if (!first.converted || !mayReadOn(in)) {
+        return {first, {}};
+    }
+    return {first, readDouble(in)};
+}
+
 } // namespace console

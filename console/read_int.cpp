@@ -28,4 +28,12 @@ IntReading readInt(std::FILE* in) {
             static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude)};
 }
 
+TwoInts readTwoInts(std::FILE* in) {
+    const IntReading first = readInt(in);
+    if (first.status != IntStatus::ok || !mayReadOn(in)) {
+        return {first, {}};
+    }
+    return {first, readInt(in)};
+}
+
 } // namespace console

@@ -1,24 +1,32 @@
+// FD_SET is used below on a descriptor already checked against FD_SETSIZE;
+// fortified, it would check it once more through a function of the C
+// library's, which every run pays to look up as it starts.
+#undef _FORTIFY_SOURCE
+
 #include "console/wait.hpp"
 
 #include <cerrno>
-#include <poll.h>
+#include <sys/select.h>
 
 namespace console {
 
-bool waitUntilReady(int descriptor, short events) {
-    if (descriptor < 0) {
+// select(2) rather than poll(2): poll refuses (EINVAL) to watch more
+// descriptors than the process may open, and a program's limit on open
+// descriptors may be 0 (ulimit -n 0, or prlimit(1) while it waits).
+bool waitUntilReady(int descriptor, Wait wait) {
+    if (descriptor < 0 || descriptor >= FD_SETSIZE) {
         return false;
     }
-    pollfd watched{descriptor, events, 0};
-    for (;;) {
-        const int ready = poll(&watched, 1, -1);
-        if (ready > 0) {
-            return true;
-        }
-        if (ready < 0 && errno != EINTR) {
-            return false;
-        }
-    }
+    fd_set watched;
+    int ready = 0;
+    do {
+        FD_ZERO(&watched);
+        FD_SET(descriptor, &watched);
+        fd_set* const reading = wait == Wait::toRead ? &watched : nullptr;
+        ready = select(descriptor + 1, reading, reading == nullptr ? &watched : nullptr, nullptr,
+                       nullptr);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 } // namespace console

@@ -2,11 +2,17 @@
 
 namespace console {
 
-// Waits, without using the processor, until the descriptor is ready for the
-// poll(2) events asked (POLLIN or POLLOUT), or has hung up or failed, so that
-// the next read or write gives data, the end or the real error. Returns false
+enum class Wait {
+    toRead,  // until a read gives data, the end of input or its error
+    toWrite, // until a write takes bytes or gives its error
+};
+
+// Waits, without using the processor, until the descriptor is ready as
+// asked, so that the next read or write gives data, the end or the real
+// error; a signal that interrupts the wait does not end it. Returns false
 // where there is nothing to wait on: no descriptor (-1, as for a stream in
-// memory), or one that poll refuses.
-bool waitUntilReady(int descriptor, short events);
+// memory), or one that select(2) cannot watch (FD_SETSIZE and above; the
+// calculators wait only on standard input and output).
+bool waitUntilReady(int descriptor, Wait wait);
 
 } // namespace console

@@ -8,9 +8,7 @@ namespace hypotenuse {
 
 int runDialogue(std::FILE* in, console::Output& out) {
     console::prompt(out, "leg leg: ");
-    const auto firstNumber = console::readDouble(in);
-    const auto secondNumber =
-        firstNumber.converted ? console::readDouble(in) : console::DoubleReading{};
+    const auto [firstNumber, secondNumber] = console::readTwoDoubles(in);
     if (!firstNumber.converted || !secondNumber.converted) {
         return console::fail(out, "Fatal error: invalid input.", 2);
     }
