@@ -6,6 +6,7 @@
 #include "tests/programs.hpp"
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -22,6 +23,15 @@ inline std::string baselinePath(const std::string& name) {
 
 inline Calculator calculator(const std::string& name) {
     return {name, programs::path(name), baselinePath(name)};
+}
+
+// Every calculator on the list.
+inline std::vector<Calculator> calculators() {
+    std::vector<Calculator> all;
+    for (const std::string& name : programs::listed()) {
+        all.push_back(calculator(name));
+    }
+    return all;
 }
 
 inline const std::string kEmptyProgram = baselinePath("empty");

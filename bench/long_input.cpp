@@ -2,7 +2,9 @@
 // dialogue in plain C: the CPU time of the run (the median of runs taken in
 // turn with the plain-C program's, so that drift in the machine's speed
 // weighs on both alike) and its peak memory, for input read from a file and
-// through a pipe, at sizes that show how both grow.
+// through a pipe, at sizes that show how both grow; then the instructions of
+// both, which unlike the time do not move with the machine's load, and must
+// be fewer for the calculator.
 
 #include "bench/long_input.hpp"
 
@@ -101,21 +103,20 @@ struct Sample {
     std::string output;
     int status = -1;
 
-    void add(const process::Result& result) {
-        seconds.push_back(result.cpuSeconds);
-        peaksKiB.push_back(result.peakMemoryKiB);
-        output = result.out;
-        status = result.exitStatus;
+    void add(const PeakRun& run) {
+        seconds.push_back(run.result.cpuSeconds);
+        peaksKiB.push_back(run.peakKiB);
+        output = run.result.out;
+        status = run.result.exitStatus;
     }
 };
 
-process::Result runOnce(const std::string& program, const LongCase& longCase, std::size_t size,
-                        const InputFile* file) {
-    const process::Options options = process::Options::measuringPeakMemory();
+PeakRun runOnce(const std::string& program, const LongCase& longCase, std::size_t size,
+                const InputFile* file) {
     if (file != nullptr) {
-        return process::run(program, {}, file->asInput(options));
+        return runMeasuringPeak(program, {}, file->asInput());
     }
-    return process::run(program, inputOf(longCase, size), options);
+    return runMeasuringPeak(program, inputOf(longCase, size));
 }
 
 struct Row {
@@ -201,8 +202,10 @@ bool runLongInputBenchmark(const LongInputPlan& plan) {
         const InputFile file(inputOf(longCase, counted));
         worstInstructionRatio = std::max(worstInstructionRatio, instructionRatio(longCase, file));
     }
-    std::printf("\nworst instruction ratio %.2f\n", worstInstructionRatio);
-    return allSame;
+    const bool fewer = worstInstructionRatio < 1.0;
+    std::printf("\nworst instruction ratio %.2f: %s\n", worstInstructionRatio,
+                fewer ? "within the goal" : "the goal is missed");
+    return allSame && fewer;
 }
 
 } // namespace bench

@@ -9,7 +9,8 @@ struct LongInputPlan {
 };
 
 // Prints the figures; returns false if a calculator and its plain-C program
-// wrote different bytes or ended differently.
+// wrote different bytes or ended differently, or if the calculator's
+// instructions are not fewer than plain C's.
 bool runLongInputBenchmark(const LongInputPlan& plan);
 
 } // namespace bench

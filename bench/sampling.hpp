@@ -1,5 +1,9 @@
 #pragma once
 
+// How the benchmark runs a program and reads its figures. Every run starts
+// with no environment variables, so that the figures are the same from any
+// shell: the loader's start reads them all, at some 15 instructions a byte.
+
 #include "tests/process.hpp"
 
 #include <algorithm>
@@ -13,15 +17,21 @@
 
 namespace bench {
 
+inline process::Options inEmptyEnvironment(process::Options options = {}) {
+    options.emptyEnvironment = true;
+    return options;
+}
+
 // Instructions of one run, from callgrind's "Collected : N" line: the same
 // for the same program and input whatever else the machine is doing.
 inline long long countInstructions(const std::string& program,
                                    const std::vector<process::Chunk>& input,
                                    process::Options options = {}) {
+    options = inEmptyEnvironment(options);
     options.arguments = {"--tool=callgrind", "--callgrind-out-file=/dev/null", program};
     const auto result = process::run(VALGRIND, input, options);
     const auto at = result.err.find("Collected : ");
-    if (result.exitStatus != 0 || at == std::string::npos) {
+    if (at == std::string::npos) {
         (void)std::fprintf(stderr, "callgrind failed on %s:\n%s", program.c_str(),
                            result.err.c_str());
         std::exit(1);
@@ -36,17 +46,55 @@ template <class T> T median(std::vector<T> values) {
     return *middle;
 }
 
-// Reads the whole program file, so that its pages are in the page cache
-// before its peak memory is measured. A page fault maps the cached pages
-// around it too, so a program whose file the kernel has partly evicted shows
-// a smaller peak than the same program just built or installed: measured
-// each in this one state, two programs compare fairly.
-inline void loadIntoPageCache(const std::string& program) {
-    if (std::FILE* file = std::fopen(program.c_str(), "rb")) {
+// One run of the program under peak_memory (peak_memory.c): how it ended,
+// and its peak resident memory, which peak_memory writes after the
+// program's own standard error.
+struct PeakRun {
+    process::Result result;
+    long peakKiB = -1;
+};
+
+inline PeakRun runMeasuringPeak(const std::string& program, const std::vector<process::Chunk>& input,
+                                process::Options options = {}) {
+    options = inEmptyEnvironment(options);
+    options.arguments = {program};
+    PeakRun run{process::run(PEAK_MEMORY, input, options)};
+    std::string& err = run.result.err;
+    const auto lineStart = err.find_last_of('\n', err.size() >= 2 ? err.size() - 2 : 0);
+    const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+    run.peakKiB = std::strtol(err.c_str() + from, nullptr, 10);
+    err.erase(from);
+    return run;
+}
+
+inline void readWhole(const std::string& path) {
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
         std::array<char, 65536> block{};
         while (std::fread(block.data(), 1, block.size(), file) == block.size()) {
         }
         (void)std::fclose(file);
+    }
+}
+
+// Reads the whole program file, and every shared library mapped into this
+// process (the C library, libm and the loader among them), so that all their
+// pages are in the page cache before a peak is measured. A page fault maps
+// the cached pages around it too, so a peak depends on how much of each file
+// the kernel has cached: measured each with all of it cached, two programs
+// compare fairly, and every run alike.
+inline void loadIntoPageCache(const std::string& program) {
+    readWhole(program);
+    if (std::FILE* maps = std::fopen("/proc/self/maps", "r")) {
+        std::array<char, 4096> line{};
+        while (std::fgets(line.data(), line.size(), maps) != nullptr) {
+            const char* path = std::strchr(line.data(), '/');
+            if (path != nullptr && std::strstr(path, ".so") != nullptr) {
+                std::string library(path);
+                library.pop_back(); // the line break
+                readWhole(library);
+            }
+        }
+        (void)std::fclose(maps);
     }
 }
 

@@ -26,12 +26,15 @@ endfunction()
 # each by its name alone.
 set(CALCULATORS_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 
-# Gives target the directory of the built calculators, as the macro
-# CALCULATORS_PROGRAM_DIR, and builds them before it.
+# Gives target the directory of the built calculators and their names, as
+# the macros CALCULATORS_PROGRAM_DIR and CALCULATORS_LISTED (separated by
+# blanks), and builds them before it.
 function(target_finds_calculators target)
   list(GET CALCULATORS 0 any)
+  list(JOIN CALCULATORS " " names)
   target_compile_definitions(${target} PRIVATE
-    "CALCULATORS_PROGRAM_DIR=\"$<TARGET_FILE_DIR:${any}>\"")
+    "CALCULATORS_PROGRAM_DIR=\"$<TARGET_FILE_DIR:${any}>\""
+    "CALCULATORS_LISTED=\"${names}\"")
   add_dependencies(${target} ${CALCULATORS})
 endfunction()
 

@@ -1,10 +1,6 @@
 #include "tests/dialogue.hpp"
 
-#include "tests/programs.hpp"
-#include "tests/test_support.hpp"
-
 #include <string>
-#include <vector>
 
 ::testing::AssertionResult ranAsExpected(const process::Result& result, const std::string& output,
                                          int status) {
@@ -36,23 +32,4 @@
 TEST_P(DialogueTest, WritesExactlyAndExitsWithTheStatus) {
     const DialogueCase& row = GetParam();
     EXPECT_TRUE(ranAsExpected(process::run(row.program, row.input), row.output, row.status));
-}
-
-// Every program ignores its arguments.
-TEST(Arguments, AreIgnored) {
-    for (const auto& [program, input, output] : {
-             std::tuple{programs::path("hexagon_area"), "12\n", "perimeter: area is 10.392305"},
-             std::tuple{programs::path("hypotenuse"), "3 4\n", "leg leg: hypotenuse is 5.000000"},
-             std::tuple{programs::path("sphere_volume"), "1\n", "radius: volume is 4.188790"},
-             std::tuple{programs::path("page_count"), "10 25\n",
-                        "Lines per page: Lines to print: 3 pages"},
-             std::tuple{programs::path("egg_cartons"), "25\n",
-                        "total eggs: We fill 2 cartons and throw 1 eggs."},
-             std::tuple{programs::path("chickens_goats"), "10 30\n",
-                        "heads legs: That's 5 chickens and 5 goats."},
-         }) {
-        const auto result = process::run(program, {process::Chunk{input}},
-                                         process::Options::withArguments({"--help", "-v", "12"}));
-        EXPECT_TRUE(ranAsExpected(result, output, 0)) << program;
-    }
 }

@@ -15,18 +15,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
-
-// Peak memory is read the Linux way: the program stops under ptrace as it
-// exits, with its memory still in place, and /proc tells its high-water mark.
-// Elsewhere it is not measured, and the rest works the same.
-#ifdef __linux__
-#include <sys/personality.h>
-#include <sys/ptrace.h>
-#define PROCESS_CAN_TRACE 1
-#else
-#define PROCESS_CAN_TRACE 0
-#endif
 
 namespace process {
 namespace {
@@ -118,75 +108,55 @@ void startOnTerminal(const char* slave) {
     fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
 }
 
-// Sets up the child's standard streams and starts the program; runs between
-// fork and exec, so it calls only async-signal-safe functions.
-[[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp,
-                             const Options& options, bool traced, int in, int out, int err,
-                             const char* terminal) {
-    if (options.onTerminal) {
-        startOnTerminal(terminal);
-    } else if (options.input == Input::pipe) {
-        dup2(in, 0);
-        if (options.nonBlockingInput) {
-            fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
-        }
-    } else if (options.input == Input::devNull) {
-        openOn(0, "/dev/null", O_RDONLY);
-    } else if (options.input == Input::file) {
-        openOn(0, options.inputFile.c_str(), O_RDONLY);
-    } else {
-        close(0);
-    }
-    if (options.onTerminal) {
-        // Standard output is the terminal already.
-    } else if (options.output == Output::pipe) {
-        dup2(out, 1);
-    } else if (options.output == Output::devFull) {
-        openOn(1, "/dev/full", O_WRONLY);
-    } else if (options.output == Output::file) {
-        openOn(1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-        if (options.outputFileLimit > 0) {
-            const auto limit = static_cast<rlim_t>(options.outputFileLimit);
-            const rlimit fileSize{limit, limit};
-            setrlimit(RLIMIT_FSIZE, &fileSize);
-            (void)signal(SIGXFSZ, SIG_IGN);
-        }
-    } else {
-        close(1);
-    }
-    dup2(err, 2);
-    // The program gets SIGPIPE's default action back, as from a shell.
-    (void)signal(SIGPIPE, SIG_DFL);
-#if PROCESS_CAN_TRACE
-    if (traced) {
-        // Where the libraries are mapped moves the peak by a few pages from
-        // run to run; without address randomisation it is the same each time.
-        (void)personality(ADDR_NO_RANDOMIZE);
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
-            _exit(126);
-        }
-    }
-#endif
-    execve(program, argv, envp);
-    _exit(127);
+void setLimit(int resource, rlim_t limit) {
+    const rlimit both{limit, limit};
+    (void)setrlimit(resource, &both);
 }
 
-// The environment for the program. LeakSanitizer cannot work in a traced
-// process, so a sanitized program that is traced runs without it.
-std::vector<std::string> environmentFor(bool traced) {
-    std::vector<std::string> variables;
-    bool sawAsanOptions = false;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        variables.emplace_back(*variable);
-        if (traced && variables.back().starts_with("ASAN_OPTIONS=")) {
-            variables.back() += ":detect_leaks=0";
-            sawAsanOptions = true;
+// Sets up the child's standard streams, its process group and its limits,
+// and starts the program; runs between fork and exec, so it calls only
+// async-signal-safe functions.
+[[noreturn]] void startChild(const char* program, char* const* argv, const Options& options,
+                             int in, int out, int err, const char* terminal) {
+    if (options.onTerminal) {
+        startOnTerminal(terminal);
+    } else {
+        (void)setpgid(0, 0);
+        if (options.input == Input::pipe) {
+            dup2(in, 0);
+            if (options.nonBlockingInput) {
+                fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+            }
+        } else if (options.input == Input::devNull) {
+            openOn(0, "/dev/null", O_RDONLY);
+        } else if (options.input == Input::file) {
+            openOn(0, options.inputFile.c_str(), O_RDONLY);
+        } else {
+            close(0);
+        }
+        if (options.output == Output::pipe) {
+            dup2(out, 1);
+        } else if (options.output == Output::devFull) {
+            openOn(1, "/dev/full", O_WRONLY);
+        } else if (options.output == Output::file) {
+            openOn(1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        } else {
+            close(1);
         }
     }
-    if (traced && !sawAsanOptions) {
-        variables.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    dup2(err, 2);
+    if (options.outputFileLimit >= 0) {
+        setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(options.outputFileLimit));
+        (void)signal(SIGXFSZ, SIG_IGN);
     }
-    return variables;
+    if (options.addressSpaceLimit > 0) {
+        setLimit(RLIMIT_AS, options.addressSpaceLimit);
+    }
+    // The program gets SIGPIPE's default action back, as from a shell.
+    (void)signal(SIGPIPE, SIG_DFL);
+    char* const noVariables[] = {nullptr};
+    execve(program, argv, options.emptyEnvironment ? noVariables : environ);
+    _exit(127);
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& words) {
@@ -203,27 +173,17 @@ double seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
-long peakMemoryOf(pid_t pid) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/status";
-    std::FILE* status = std::fopen(path.c_str(), "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    long kiB = -1;
-    std::array<char, 256> line{};
-    while (std::fgets(line.data(), line.size(), status) != nullptr) {
-        if (std::strncmp(line.data(), "VmHWM:", 6) == 0) {
-            kiB = std::strtol(line.data() + 6, nullptr, 10);
-        }
-    }
-    (void)std::fclose(status);
-    return kiB;
+// Whether pid is a child of this process that has not been reaped: then no
+// other process can have its pid, nor, while it is its group's leader, the
+// id of its group.
+bool isUnreapedChild(pid_t pid) {
+    siginfo_t info{};
+    return pid > 1 && waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
 }
 
 } // namespace
 
-Session::Session(const std::string& program, const Options& options)
-    : traced_(options.measurePeakMemory && whyPeakMemoryIsNotMeasured().empty()) {
+Session::Session(const std::string& program, const Options& options) {
     (void)kProcessReady;
     const auto in = makePipe();
     const auto out = makePipe();
@@ -240,14 +200,16 @@ Session::Session(const std::string& program, const Options& options)
     words.push_back(program);
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
     const std::vector<char*> argv = pointersTo(words);
-    std::vector<std::string> variables = environmentFor(traced_);
-    const std::vector<char*> envp = pointersTo(variables);
 
     pid_ = fork();
     check(pid_ >= 0, "fork");
     if (pid_ == 0) {
-        startChild(words.front().c_str(), argv.data(), envp.data(), options, traced_, in[0], out[1],
-                   err[1], terminal.slave.c_str());
+        startChild(words.front().c_str(), argv.data(), options, in[0], out[1], err[1],
+                   terminal.slave.c_str());
+    }
+    if (!options.onTerminal) {
+        // Made here too, so that the group is there whichever runs first.
+        (void)setpgid(pid_, pid_);
     }
     close(in[0]);
     close(out[1]);
@@ -271,28 +233,17 @@ Session::Session(const std::string& program, const Options& options)
         stdout_ = fcntl(terminal.master, F_DUPFD_CLOEXEC, 0);
     }
     if (options.input != Input::pipe) {
-        closeStdin();
+        closeFd(stdin_);
     }
     if (stdin_ >= 0) {
         fcntl(stdin_, F_SETFL, fcntl(stdin_, F_GETFL) | O_NONBLOCK);
     }
-#if PROCESS_CAN_TRACE
-    if (traced_) {
-        // The child stops at its exec; from there on it stops once more as
-        // it exits, with its memory still in place to be read.
-        int status = 0;
-        check(waitpid(pid_, &status, 0) == pid_ && WIFSTOPPED(status), "ptrace");
-        ptrace(PTRACE_SETOPTIONS, pid_, nullptr,
-               PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
-        ptrace(PTRACE_CONT, pid_, nullptr, nullptr);
-    }
-#endif
 }
 
 Session::~Session() {
     if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        killGroup();
+        reap();
     }
     closeFd(stdin_);
     closeFd(stdout_);
@@ -323,10 +274,6 @@ void Session::send(Chunk chunk) {
     }
 }
 
-void Session::closeStdin() {
-    closeFd(stdin_);
-}
-
 void Session::writeSome() {
     while (stdin_ >= 0 && !pending_.empty()) {
         Chunk& chunk = pending_.front();
@@ -339,7 +286,7 @@ void Session::writeSome() {
             }
             // The program has stopped reading (EPIPE): the rest goes nowhere.
             pending_.clear();
-            closeStdin();
+            closeFd(stdin_);
             return;
         }
         auto done = static_cast<std::size_t>(written);
@@ -352,7 +299,7 @@ void Session::writeSome() {
         }
     }
     if (stdin_ >= 0 && pending_.empty() && closeWhenSent_) {
-        closeStdin();
+        closeFd(stdin_);
     }
 }
 
@@ -374,7 +321,7 @@ bool Session::pump(Clock::time_point deadline) {
     if (left.count() <= 0) {
         return false;
     }
-    long long timeout = std::min<long long>(left.count(), traced_ ? 1 : 100);
+    long long timeout = std::min<long long>(left.count(), 100);
     if (outputHeld) {
         const auto held = std::chrono::ceil<std::chrono::milliseconds>(readOutputFrom_ - now);
         timeout = std::min<long long>(timeout, held.count());
@@ -414,9 +361,10 @@ bool Session::keepRunningFor(std::chrono::milliseconds time) {
     return stdout_ >= 0;
 }
 
-bool Session::waitForOutputEnding(std::string_view text, std::chrono::milliseconds timeout) {
+bool Session::pumpUntil(bool (*done)(const std::string& output, std::string_view text),
+                        std::string_view text, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
-    while (!std::string_view(result_.out).ends_with(text)) {
+    while (!done(result_.out, text)) {
         if (stdout_ < 0 || !pump(deadline)) {
             return false;
         }
@@ -424,102 +372,76 @@ bool Session::waitForOutputEnding(std::string_view text, std::chrono::millisecon
     return true;
 }
 
-void Session::resumeTraced([[maybe_unused]] int status) {
-#if PROCESS_CAN_TRACE
-    const int event = status >> 16;
-    if (event == PTRACE_EVENT_EXIT) {
-        result_.peakMemoryKiB = peakMemoryOf(pid_);
-    }
-    // A stop for a signal passes the signal on; event stops pass nothing.
-    const long signal = event == 0 ? WSTOPSIG(status) : 0;
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): ptrace takes the signal in its pointer argument
-    ptrace(PTRACE_CONT, pid_, nullptr, reinterpret_cast<void*>(signal));
-#endif
+bool Session::waitForOutput(std::chrono::milliseconds timeout) {
+    return pumpUntil([](const std::string& output, std::string_view) { return !output.empty(); },
+                     {}, timeout);
 }
 
-bool Session::reap(bool block) {
-    for (;;) {
-        int status = 0;
-        rusage usage{};
-        const pid_t got = wait4(pid_, &status, block ? 0 : WNOHANG, &usage);
-        if (got == 0) {
+bool Session::waitForOutputEnding(std::string_view text, std::chrono::milliseconds timeout) {
+    return pumpUntil(
+        [](const std::string& output, std::string_view end) { return output.ends_with(end); }, text,
+        timeout);
+}
+
+void Session::limitOpenFiles(rlim_t most) {
+    const rlimit limit{most, most};
+    check(isUnreapedChild(pid_) && prlimit(pid_, RLIMIT_NOFILE, &limit, nullptr) == 0, "prlimit");
+}
+
+// The program, and whatever it started that is still in its group: nothing
+// else, as the pid, which is the group's id, is checked to be an unreaped
+// child's just before.
+void Session::killGroup() {
+    if (isUnreapedChild(pid_)) {
+        (void)killpg(pid_, SIGKILL);
+        (void)kill(pid_, SIGKILL);
+    }
+}
+
+// The program usually exits a few microseconds after its output ends: the
+// pauses between looks start that short.
+bool Session::exitedBy(Clock::time_point deadline) {
+    constexpr std::chrono::microseconds kLongestPause{1000};
+    for (std::chrono::microseconds pause{10};; pause = std::min(2 * pause, kLongestPause)) {
+        siginfo_t info{};
+        check(waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0,
+              "waitid");
+        if (info.si_pid == pid_) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
             return false;
         }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            check(false, "waitpid");
-        }
-        if (WIFSTOPPED(status)) {
-            resumeTraced(status);
-            continue;
-        }
-        result_.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-        if (WIFEXITED(status)) {
-            result_.exitStatus = WEXITSTATUS(status);
-        } else if (WIFSIGNALED(status)) {
-            result_.signal = WTERMSIG(status);
-        }
-        pid_ = -1;
-        return true;
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+void Session::reap() {
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid_, &status, 0, &usage) < 0) {
+        check(errno == EINTR, "wait4");
+    }
+    pid_ = -1;
+    result_.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    if (WIFEXITED(status)) {
+        result_.exitStatus = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result_.signal = WTERMSIG(status);
     }
 }
 
 Result Session::finish(std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
-    // A traced program stops as it exits with its output still open, so it
-    // is looked after while the output is read.
-    while (stdout_ >= 0 || stderr_ >= 0) {
-        if (traced_ && pid_ > 0) {
-            (void)reap(false);
-        }
-        if (!pump(deadline)) {
-            result_.timedOut = true;
-            kill(pid_, SIGKILL);
-            break;
-        }
+    while ((stdout_ >= 0 || stderr_ >= 0) && pump(deadline)) {
     }
-    if (pid_ > 0) {
-        (void)reap(true);
+    if (stdout_ >= 0 || stderr_ >= 0 || !exitedBy(deadline)) {
+        result_.timedOut = true;
+        killGroup();
     }
+    reap();
     return result_;
 }
-
-namespace {
-
-#if PROCESS_CAN_TRACE
-// Whether this process may trace a child: a container's seccomp profile or
-// the kernel's ptrace policy may refuse it.
-bool childCanBeTraced() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-#endif
-
-std::string findWhyPeakMemoryIsNotMeasured() {
-    if (!kEmulator.empty()) {
-        return "the programs run under an emulator, whose memory it would be";
-    }
-#if PROCESS_CAN_TRACE
-    if (access("/proc/self/status", R_OK) != 0) {
-        return "/proc is not there";
-    }
-    if (!childCanBeTraced()) {
-        return "ptrace is refused here";
-    }
-    return "";
-#else
-    return "it is measured on Linux only";
-#endif
-}
-
-} // namespace
 
 const std::string& whyNoTerminal() {
     static const std::string reason = [] {
@@ -533,11 +455,6 @@ const std::string& whyNoTerminal() {
     return reason;
 }
 
-const std::string& whyPeakMemoryIsNotMeasured() {
-    static const std::string reason = findWhyPeakMemoryIsNotMeasured();
-    return reason;
-}
-
 Result run(const std::string& program, const std::vector<Chunk>& input, const Options& options) {
     Session session(program, options);
     for (const Chunk& chunk : input) {
@@ -545,6 +462,38 @@ Result run(const std::string& program, const std::vector<Chunk>& input, const Op
     }
     session.closeInput();
     return session.finish();
+}
+
+bool sameRun(const Result& one, const Result& other) {
+    return one.out == other.out && one.err == other.err && one.exitStatus == other.exitStatus &&
+           one.signal == other.signal && !one.timedOut && !other.timedOut;
+}
+
+// Doubles the limit from a mebibyte until the run succeeds, then halves the
+// step back down to a page.
+rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input,
+                          rlim_t most) {
+    constexpr rlim_t kPage = 4096;
+    const Result unlimited = run(program, input);
+    Options options;
+    const auto succeedsWithin = [&](rlim_t limit) {
+        options.addressSpaceLimit = limit;
+        return sameRun(run(program, input, options), unlimited);
+    };
+    rlim_t tooFew = 0;
+    rlim_t enough = rlim_t{1} << 20;
+    while (!succeedsWithin(enough)) {
+        if (enough >= most) {
+            return 0;
+        }
+        tooFew = enough;
+        enough = std::min(enough * 2, most / kPage * kPage);
+    }
+    while (enough - tooFew > kPage) {
+        const rlim_t middle = (tooFew + enough) / 2 / kPage * kPage;
+        (succeedsWithin(middle) ? enough : tooFew) = middle;
+    }
+    return enough;
 }
 
 } // namespace process

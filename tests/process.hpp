@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -34,12 +35,18 @@ struct Options {
     Input input = Input::pipe;
     Output output = Output::pipe;
     std::vector<std::string> arguments;
+    // The program starts with no environment variables at all, not this
+    // process's: its start costs the same from any shell.
+    bool emptyEnvironment = false;
     std::string inputFile;  // with Input::file
     std::string outputFile; // with Output::file
     // With Output::file: the largest file the program may write (its
     // RLIMIT_FSIZE), past which a write fails with EFBIG; SIGXFSZ is ignored,
-    // so that the program sees the failure instead of being killed. 0: none.
-    long outputFileLimit = 0;
+    // so that the program sees the failure instead of being killed. -1: none.
+    long outputFileLimit = -1;
+    // The most address space the program may take, in bytes (its RLIMIT_AS),
+    // set before it starts: an allocation past it fails. 0: no limit.
+    rlim_t addressSpaceLimit = 0;
     // The program's end of the input pipe is non-blocking, as a terminal or
     // pipe that another program left in O_NONBLOCK mode: a read that finds
     // no data yet fails with EAGAIN.
@@ -54,37 +61,6 @@ struct Options {
     // data yet, and a write while the output is stopped (Ctrl-S, sent as
     // input), fail with EAGAIN. Standard error stays a pipe.
     bool onTerminal = false;
-    // The program's own peak resident memory, read as it exits. (The
-    // rusage of a child counts the memory of the process it was forked
-    // from, which dwarfs a small program's.) Uses ptrace; see
-    // whyPeakMemoryIsNotMeasured.
-    bool measurePeakMemory = false;
-
-    static Options from(Input input) {
-        Options options;
-        options.input = input;
-        return options;
-    }
-    static Options from(Output output) {
-        Options options;
-        options.output = output;
-        return options;
-    }
-    static Options withArguments(std::vector<std::string> arguments) {
-        Options options;
-        options.arguments = std::move(arguments);
-        return options;
-    }
-    static Options withFullOutputFor(std::chrono::milliseconds time) {
-        Options options;
-        options.fullOutputFor = time;
-        return options;
-    }
-    static Options measuringPeakMemory() {
-        Options options;
-        options.measurePeakMemory = true;
-        return options;
-    }
 };
 
 // Bytes to send, repeated: large inputs need not be built in memory.
@@ -98,16 +74,17 @@ struct Result {
     std::string err;
     int exitStatus = -1;     // the status the program exited with, or -1
     int signal = 0;          // the signal that ended it, or 0
-    bool timedOut = false;   // it was still running at the deadline and was killed
-    long peakMemoryKiB = -1; // with Options::measurePeakMemory, else -1
+    bool timedOut = false;   // its output was still open at the deadline, and it was killed
     double cpuSeconds = 0.0; // user and system time the program used
 };
 
 using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::seconds kDefaultTimeout{30};
 
-// One running program. Input is sent while the output is read, so neither
-// side can block the other.
+// One running program, in a process group of its own. Input is sent while
+// the output is read, so neither side can block the other. The program is
+// reaped only once its output has ended, so that until then its pid, and the
+// id of its group, can be no other process's.
 class Session {
 public:
     explicit Session(const std::string& program, const Options& options = {});
@@ -118,6 +95,10 @@ public:
     // Queues bytes for standard input (on a terminal, what is typed).
     void send(Chunk chunk);
     void send(std::string_view bytes) { send(Chunk{std::string(bytes)}); }
+
+    // Waits until the program has written something, and says whether it
+    // did before the deadline or the end of the output.
+    bool waitForOutput(std::chrono::milliseconds timeout = kDefaultTimeout);
 
     // Waits until standard output ends with text, and says whether it did
     // before the deadline or the end of the output.
@@ -131,24 +112,29 @@ public:
     // says whether the program's output is still open.
     bool keepRunningFor(std::chrono::milliseconds time);
 
-    // Waits for the program to end, leaving standard input as it is, and
-    // kills it at the deadline.
+    // Lowers the running program's limit on open file descriptors (its
+    // RLIMIT_NOFILE), as prlimit(1) does.
+    void limitOpenFiles(rlim_t most);
+
+    // Waits for the program's output to end and the program to exit,
+    // leaving standard input as it is; at the deadline, kills its group.
     Result finish(std::chrono::milliseconds timeout = kDefaultTimeout);
 
     [[nodiscard]] const std::string& outputSoFar() const { return result_.out; }
 
 private:
     bool pump(Clock::time_point deadline); // false once the deadline passed
+    bool pumpUntil(bool (*done)(const std::string& output, std::string_view text),
+                   std::string_view text, std::chrono::milliseconds timeout);
     void writeSome();
-    void closeStdin();
-    bool reap(bool block); // true once the program has ended
-    void resumeTraced(int status);
+    bool exitedBy(Clock::time_point deadline);
+    void killGroup();
+    void reap();
 
-    pid_t pid_ = -1;
+    pid_t pid_ = -1; // until reaped
     int stdin_ = -1;
     int stdout_ = -1;
     int stderr_ = -1;
-    bool traced_ = false;
     bool closeWhenSent_ = false;
     Clock::time_point readOutputFrom_; // see Options::fullOutputFor
     std::size_t fillerLeft_ = 0;       // bytes of the filler not read yet
@@ -161,12 +147,6 @@ private:
 // pseudo-terminals here).
 const std::string& whyNoTerminal();
 
-// Empty where Options::measurePeakMemory measures, else why it cannot: under
-// an emulator, as in a cross build, the memory would be the emulator's; and
-// it needs Linux's ptrace and /proc, which some containers refuse. Where it
-// cannot, the program runs untraced and peakMemoryKiB stays -1.
-const std::string& whyPeakMemoryIsNotMeasured();
-
 // Runs the program on the whole input, then end of input.
 Result run(const std::string& program, const std::vector<Chunk>& input,
            const Options& options = {});
@@ -174,5 +154,14 @@ Result run(const std::string& program, const std::vector<Chunk>& input,
 inline Result run(const std::string& program, std::string_view input) {
     return run(program, {Chunk{std::string(input)}});
 }
+
+// Whether two runs wrote the same bytes to both streams and ended alike.
+bool sameRun(const Result& one, const Result& other);
+
+// The least address space, to a page, under which the program does the same
+// run as without a limit, or 0 where even `most` bytes are too few (a
+// program built with AddressSanitizer, which reserves terabytes).
+rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input,
+                          rlim_t most);
 
 } // namespace process

@@ -1,10 +1,12 @@
 #pragma once
 
-// The calculators under test, found by name.
+// The calculators under test: every one on the list, each found by name.
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace programs {
 
@@ -16,6 +18,17 @@ inline std::string path(std::string_view name) {
     const char* elsewhere = std::getenv("CALCULATORS_PROGRAM_DIR");
     const bool set = elsewhere != nullptr && *elsewhere != '\0';
     return std::string(set ? elsewhere : CALCULATORS_PROGRAM_DIR) + "/" + std::string(name);
+}
+
+// The names of all the calculators, in the order of calculators.txt, which
+// the build gives as CALCULATORS_LISTED, separated by blanks.
+inline std::vector<std::string> listed() {
+    std::istringstream names(CALCULATORS_LISTED);
+    std::vector<std::string> all;
+    for (std::string name; names >> name;) {
+        all.push_back(name);
+    }
+    return all;
 }
 
 } // namespace programs

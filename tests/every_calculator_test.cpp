@@ -1,0 +1,323 @@
+// What every calculator promises, whatever it computes, tested on every
+// calculator on the list: each run is compared with the same calculator's
+// plain run on the same bytes (a pipe, then the end of input), which must
+// come out the same, bytes, status and all, with nothing on standard error.
+// A calculator added to the list is held to all of it without a new row.
+
+#include "tests/dialogue.hpp"
+#include "tests/programs.hpp"
+#include "tests/test_support.hpp"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using process::Chunk;
+
+// Two whole numbers: an answer from every calculator there is, whatever it
+// asks for; and input that none can read.
+const std::string kAnswer = "12 24\n";
+const std::string kUnreadable = "abc\n";
+// A decimal number with a fraction and an exponent before the second number,
+// for reading it in parts.
+const std::string kDecimal = "1.25e1 24\n";
+
+// A run that waits a second uses this much more processor time than the same
+// run without waiting, at most; a wait that spins uses most of the second.
+constexpr double kMostProcessorSecondsForAWait = 0.1;
+
+constexpr int kOutputLost = 74;
+
+// The calculator's plain run, which must itself end cleanly.
+process::Result plainRunOf(const std::string& program, const std::vector<Chunk>& input) {
+    const auto result = process::run(program, input);
+    EXPECT_TRUE(result.exitStatus >= 0 && result.err.empty())
+        << "the plain run ended with status " << result.exitStatus << ", signal "
+        << result.signal << ", writing \"" << result.err << "\" on standard error";
+    return result;
+}
+
+::testing::AssertionResult sameAs(const process::Result& plain, const process::Result& run) {
+    return ranAsExpected(run, plain.out, plain.exitStatus);
+}
+
+class EveryCalculatorTest : public ::testing::TestWithParam<std::string> {
+protected:
+    [[nodiscard]] std::string program() const { return programs::path(GetParam()); }
+    [[nodiscard]] process::Result plainRun(const std::string& input) const {
+        return plainRunOf(program(), {Chunk{input}});
+    }
+};
+
+std::string nameOf(const ::testing::TestParamInfo<std::string>& row) {
+    return row.param;
+}
+
+// A calculator's name and the case's, for a row of a combined table.
+template <class Case>
+std::string nameOfBoth(const ::testing::TestParamInfo<std::tuple<std::string, Case>>& row) {
+    return std::get<0>(row.param) + "_" + std::get<1>(row.param).name;
+}
+
+using ArgumentsTest = EveryCalculatorTest;
+
+TEST_P(ArgumentsTest, AreIgnored) {
+    process::Options options;
+    options.arguments = {"--help", "-v", "12", ""};
+    for (const std::string& input : {kAnswer, kUnreadable}) {
+        EXPECT_TRUE(sameAs(plainRun(input), process::run(program(), {Chunk{input}}, options)))
+            << input;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, ArgumentsTest, ::testing::ValuesIn(programs::listed()), nameOf);
+
+using WithoutInputTest = EveryCalculatorTest;
+
+// At end of input at once (< /dev/null), and with no standard input at all
+// (0<&-), as with an empty pipe.
+TEST_P(WithoutInputTest, IsTheEndOfInput) {
+    const auto plain = plainRun("");
+    for (const process::Input input : {process::Input::devNull, process::Input::closed}) {
+        process::Options options;
+        options.input = input;
+        EXPECT_TRUE(sameAs(plain, process::run(program(), {}, options)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, WithoutInputTest, ::testing::ValuesIn(programs::listed()), nameOf);
+
+using PromptTest = EveryCalculatorTest;
+
+// A script waits for the prompt before it answers, and keeps standard input
+// open: the prompt shows before the program waits, and once the program has
+// its numbers it ends without waiting for more.
+TEST_P(PromptTest, ShowsBeforeWaitingAndTheRunEndsWithInputOpen) {
+    const auto plain = plainRun(kAnswer);
+    process::Session session(program());
+    ASSERT_TRUE(session.waitForOutput(10s)) << "no prompt before the program waited";
+    ASSERT_TRUE(session.keepRunningFor(100ms)) << "ended before any input came";
+    session.send(kAnswer);
+    EXPECT_TRUE(sameAs(plain, session.finish(10s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, PromptTest, ::testing::ValuesIn(programs::listed()), nameOf);
+
+using LostOutputTest = EveryCalculatorTest;
+
+// To a full disk or a closed standard output, status 74 overrides whatever
+// the checks found, so that a script never takes a lost answer for one.
+TEST_P(LostOutputTest, EndsWithStatus74) {
+    for (const process::Output output : {process::Output::devFull, process::Output::closed}) {
+        process::Options options;
+        options.output = output;
+        for (const std::string& input : {kAnswer, kUnreadable}) {
+            EXPECT_TRUE(
+                ranAsExpected(process::run(program(), {Chunk{input}}, options), "", kOutputLost))
+                << input;
+        }
+    }
+}
+
+std::string contentsOf(const std::string& path) {
+    std::string contents;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+            contents.push_back(static_cast<char>(c));
+        }
+        (void)std::fclose(file);
+    }
+    return contents;
+}
+
+// Standard output is a file that may grow to each length short of the whole
+// dialogue (RLIMIT_FSIZE, SIGXFSZ ignored): the texts are written in order
+// until one fails with EFBIG, and the run ends with status 74. At the whole
+// length, the run is the plain one.
+TEST_P(LostOutputTest, EndsWithStatus74WhereverTheFileStopsGrowing) {
+    process::Options options;
+    options.output = process::Output::file;
+    options.outputFile = ::testing::TempDir() + "lost-output-" + std::to_string(getpid());
+    for (const std::string& input : {kAnswer, kUnreadable}) {
+        const auto plain = plainRun(input);
+        for (std::size_t length = 0; length <= plain.out.size(); ++length) {
+            options.outputFileLimit = static_cast<long>(length);
+            const auto limited = process::run(program(), {Chunk{input}}, options);
+            const bool whole = length == plain.out.size();
+            EXPECT_TRUE(ranAsExpected(limited, "", whole ? plain.exitStatus : kOutputLost))
+                << input << " with room for " << length << " bytes";
+            EXPECT_EQ(contentsOf(options.outputFile), plain.out.substr(0, length));
+        }
+    }
+    (void)std::remove(options.outputFile.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, LostOutputTest, ::testing::ValuesIn(programs::listed()), nameOf);
+
+// Input that is not there yet: the program's end of the pipe is non-blocking,
+// as a terminal or pipe that another program left in O_NONBLOCK mode, and the
+// input comes a byte at a time, after a pause. A read that finds no data yet
+// must wait, not end the number, and must not use the processor.
+enum class Descriptors {
+    asGiven,
+    // The limit on open descriptors is lowered to none while the program
+    // waits (prlimit(1)), which makes poll(2) refuse any descriptor.
+    noneMore,
+};
+
+struct LateCase {
+    const char* name;
+    Descriptors descriptors;
+};
+
+class LateInputTest
+    : public ::testing::TestWithParam<std::tuple<std::string, LateCase>> {
+protected:
+    [[nodiscard]] std::string program() const { return programs::path(std::get<0>(GetParam())); }
+};
+
+process::Result runLate(const std::string& program, const std::string& input,
+                        Descriptors descriptors) {
+    process::Options options;
+    options.nonBlockingInput = true;
+    process::Session session(program, options);
+    (void)session.keepRunningFor(300ms);
+    if (descriptors == Descriptors::noneMore) {
+        session.limitOpenFiles(0);
+    }
+    for (const char c : input) {
+        session.send(std::string(1, c));
+        (void)session.keepRunningFor(100ms);
+    }
+    session.closeInput();
+    return session.finish(10s);
+}
+
+TEST_P(LateInputTest, IsWaitedForWithoutUsingTheProcessor) {
+    const Descriptors descriptors = std::get<1>(GetParam()).descriptors;
+    for (const std::string& input : {kAnswer, kDecimal, std::string()}) {
+        const auto plain = plainRunOf(program(), {Chunk{input}});
+        const auto late = runLate(program(), input, descriptors);
+        EXPECT_TRUE(sameAs(plain, late)) << "\"" << input << "\" a byte at a time";
+        EXPECT_LT(late.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
+            << "the wait used the processor";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listed, LateInputTest,
+    ::testing::Combine(::testing::ValuesIn(programs::listed()),
+                       ::testing::Values(LateCase{"AsGiven", Descriptors::asGiven},
+                                         LateCase{"NoneLeft", Descriptors::noneMore})),
+    nameOfBoth<LateCase>);
+
+using FullOutputTest = EveryCalculatorTest;
+
+// Standard output is a non-blocking pipe that is full until a slow reader
+// drains it a second later: the program waits, without using the processor,
+// and delivers the whole dialogue once and in order.
+TEST_P(FullOutputTest, IsWaitedForWithoutUsingTheProcessor) {
+    const auto plain = plainRun(kAnswer);
+    process::Options options;
+    options.fullOutputFor = 1s;
+    const auto slow = process::run(program(), {Chunk{kAnswer}}, options);
+    EXPECT_TRUE(sameAs(plain, slow));
+    EXPECT_LT(slow.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
+        << "the wait used the processor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, FullOutputTest, ::testing::ValuesIn(programs::listed()), nameOf);
+
+using StoppedTerminalTest = EveryCalculatorTest;
+
+constexpr const char* kStopOutput = "\x13";  // Ctrl-S
+constexpr const char* kStartOutput = "\x11"; // Ctrl-Q
+
+// At a terminal left non-blocking: the first prompt shows, the user stops
+// the output, types the answer and starts the output again a second later.
+// Nothing more shows while it is stopped, and then the rest of the dialogue.
+TEST_P(StoppedTerminalTest, GetsTheRestOnceTheOutputStartsAgain) {
+    if (!process::whyNoTerminal().empty()) {
+        GTEST_SKIP() << process::whyNoTerminal();
+    }
+    const auto plain = plainRun(kAnswer);
+    process::Options options;
+    options.onTerminal = true;
+    process::Session session(program(), options);
+    ASSERT_TRUE(session.waitForOutput(10s)) << "no prompt";
+    const std::string prompt = session.outputSoFar();
+    session.send(kStopOutput);
+    session.send(kAnswer);
+    ASSERT_TRUE(session.keepRunningFor(1s)) << "ended while its output was stopped";
+    EXPECT_EQ(session.outputSoFar(), prompt) << "wrote while its output was stopped";
+    session.send(kStartOutput);
+    const auto result = session.finish(10s);
+    EXPECT_TRUE(sameAs(plain, result));
+    EXPECT_LT(result.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
+        << "the wait used the processor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, StoppedTerminalTest, ::testing::ValuesIn(programs::listed()), nameOf);
+
+// Input no person would type, 100 MiB of it, read in bounded memory: in an
+// address space limited to what the same calculator needs for a small answer
+// and kMemoryBeyondASmallAnswer more (RLIMIT_AS), the run is the same as on
+// the same answer spelled short. A reader that kept what it reads would fail
+// to allocate long before the end.
+constexpr rlim_t kMemoryBeyondASmallAnswer = 64 * 1024;
+// Where a small answer needs more than this, the bound is not measured: a
+// program built with AddressSanitizer reserves terabytes.
+constexpr rlim_t kMostAddressSpaceMeasured = rlim_t{1} << 30;
+
+constexpr std::size_t kLong = std::size_t{100} * 1024 * 1024;
+constexpr std::size_t kShort = 400; // digits enough to overflow a double
+
+struct LongCase {
+    const char* name;
+    std::string head;
+    std::string repeated;
+    std::size_t times;
+    std::size_t shortTimes;
+};
+
+const LongCase kLongCases[] = {
+    {"Blanks", "", " \t\n\n", kLong / 4, 0},
+    // Too large for any number, a double or a 32-bit integer.
+    {"Digits", "", "9", kLong, kShort},
+    // 11.999... is 12 as a double.
+    {"Fraction", "11.", "9", kLong, kShort},
+};
+
+class LongInputTest : public ::testing::TestWithParam<std::tuple<std::string, LongCase>> {};
+
+std::vector<Chunk> spelled(const LongCase& row, std::size_t times) {
+    return {Chunk{row.head}, Chunk{row.repeated, times}, Chunk{" " + kAnswer}};
+}
+
+TEST_P(LongInputTest, IsReadInBoundedMemory) {
+    const std::string program = programs::path(std::get<0>(GetParam()));
+    const LongCase& row = std::get<1>(GetParam());
+    const auto plain = plainRunOf(program, spelled(row, row.shortTimes));
+    const rlim_t smallAnswer =
+        process::addressSpaceNeeded(program, {Chunk{kAnswer}}, kMostAddressSpaceMeasured);
+    process::Options options;
+    options.addressSpaceLimit = smallAnswer > 0 ? smallAnswer + kMemoryBeyondASmallAnswer : 0;
+    EXPECT_TRUE(sameAs(plain, process::run(program, spelled(row, row.times), options)));
+    if (smallAnswer == 0) {
+        GTEST_SKIP() << "the memory is not bounded here: a small answer needs more than "
+                     << (kMostAddressSpaceMeasured >> 20) << " MiB of address space";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, LongInputTest,
+                         ::testing::Combine(::testing::ValuesIn(programs::listed()),
+                                            ::testing::ValuesIn(kLongCases)),
+                         nameOfBoth<LongCase>);
+
+} // namespace
