@@ -1,26 +1,6 @@
 include_guard(GLOBAL)
 include(cmake/Install.cmake)
 
-# Reads the list of calculators, one "<name> <kind>" a line ("#" starts a
-# comment), into CALCULATORS in the caller's scope. A line of any other shape
-# stops the configure, so that a mistyped line cannot silently drop a
-# calculator.
-function(read_calculators file)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  file(STRINGS ${file} lines)
-  set(names "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^#" OR line MATCHES "^[ \t]*$")
-      continue()
-    endif()
-    if(NOT line MATCHES "^([a-z][a-z0-9_]*) (geometry|counting)$")
-      message(FATAL_ERROR "${file}: not \"<name> geometry|counting\": ${line}")
-    endif()
-    list(APPEND names ${CMAKE_MATCH_1})
-  endforeach()
-  set(CALCULATORS ${names} PARENT_SCOPE)
-endfunction()
-
 # Every calculator is built into one directory, bin/ of the build tree (with a
 # multi-config generator, bin/<config>/), so that tests and the benchmark find
 # each by its name alone.
