@@ -29,8 +29,8 @@ function(install_compressed source destination)
   install_built(${copy}.gz ${destination} ${ARGN})
 endfunction()
 
-# Installs the manual page man/<name>.1 of a calculator, with a SEE ALSO
-# section naming the others on the list. The page as installed, before it is
+# Installs the manual page man/<name>.1 of a calculator, with the project's
+# version and a SEE ALSO section naming the others on the list. The page as installed, before it is
 # compressed, is kept as man/<name>.1 in the build tree, to be checked.
 function(install_manual_page name)
   set(others ${CALCULATORS})
@@ -40,7 +40,8 @@ function(install_manual_page name)
   set(page ${CMAKE_BINARY_DIR}/man/${name}.1)
   add_custom_command(OUTPUT ${page}.gz
                      COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DOUTPUT=${page}
-                             -DSEE_ALSO=${see_also} -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
+                             -DVERSION=${PROJECT_VERSION} -DSEE_ALSO=${see_also}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
                      COMMAND ${GZIP} -9nkf ${page}
                      DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
                      COMMENT "Writing and compressing the manual page of ${name}"
