@@ -1,7 +1,10 @@
 // A calculator's whole dialogue over arbitrary bytes on standard input: the
 // output must always be the program's prompt or prompts followed by exactly
 // one of its own texts, and the status must be that text's. Built once per
-// calculator, with DIALOGUE naming its dialogue and OUTCOMES its texts.
+// calculator, with DIALOGUE_HEADER naming its dialogue's header, DIALOGUE the
+// dialogue and OUTCOMES its texts.
+
+#include DIALOGUE_HEADER
 
 #include "fuzz/fuzz_input.hpp"
 #include "fuzz/outcomes.hpp"

@@ -5,13 +5,6 @@
 // directory. In a pattern, %f stands for a number as "%lf"
 // prints it (or inf) and %d for a whole number.
 
-#include "chickens_goats/dialogue.hpp"
-#include "egg_cartons/dialogue.hpp"
-#include "hexagon_area/dialogue.hpp"
-#include "hypotenuse/dialogue.hpp"
-#include "page_count/dialogue.hpp"
-#include "sphere_volume/dialogue.hpp"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
