@@ -1,6 +1,6 @@
 # Packages of the installed programs and manual pages: `cpack --preset release`
 # makes a .tar.gz and a .deb in build/release, `cpack --preset rpm` an .rpm,
-# and `cpack --config build/release/CPackSourceConfig.cmake` the sources.
+# and `cmake --build --preset release --target source_package` the sources.
 set(CPACK_PACKAGE_NAME ${CALCULATORS_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Console calculators maintainers")
 set(CPACK_PACKAGE_CONTACT "Console calculators maintainers <maintainers@users.noreply.c-seed-33a4f51e.example>")
@@ -40,6 +40,9 @@ set(CPACK_CALCULATORS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_CALCULATORS_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_CALCULATORS_PROJECT ${PROJECT_NAME})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFiles.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFiles.cmake)
+set(CPACK_CALCULATORS_AR ${CMAKE_AR})
 set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -50,9 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # The .rpm: console-calculators-<version>-1.<arch>.rpm, installed in /usr and
 # not relocatable, owning only its own files (not the manual page folders),
-# with LICENSE marked as the licence. Its build time and host are fixed, and
-# every file is dated no later than SOURCE_DATE_EPOCH (cmake/PackageTime.cmake),
-# so that two builds of one commit give the same bytes.
+# with LICENSE marked as the licence. Its build time is SOURCE_DATE_EPOCH and
+# its build host fixed, so that two builds of one commit give the same bytes.
+# rpmbuild strips the programs once more after cmake/PackageFiles.cmake dated
+# them, which dates them now: its clamp dates them SOURCE_DATE_EPOCH again.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE "MIT")
@@ -68,10 +72,18 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1")
 
-# The sources as the repository tracks them: cmake/PackageTime.cmake leaves
-# out whatever git does not track, build trees included.
-set(CPACK_SOURCE_GENERATOR "TGZ")
-set(CPACK_SOURCE_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/CMakeCache\\\\.txt$" "/CMakeFiles/")
+# The source package is what git archive gives for the last commit
+# (cmake/SourcePackage.cmake): exactly the files git tracks, wherever the
+# clone lies and whatever lies beside them. CPack's own source packaging,
+# which picks files by patterns, is put out of the way, so that it is no
+# second way to make it, and no package_source target offers it.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig.unused.cmake)
+add_custom_target(source_package
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+          -DNAME=${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}
+          -DOUTPUT=${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}.tar.gz
+          -P ${PROJECT_SOURCE_DIR}/cmake/SourcePackage.cmake
+  COMMENT "Packing the sources of the last commit"
+  VERBATIM)
 
 include(CPack)

@@ -1,0 +1,36 @@
+# Run by the target source_package as
+#   cmake -DSOURCE=<clone> -DNAME=<name>-<version> -DOUTPUT=<file>.tar.gz -P
+# writes the source package: git archive of the clone's last commit, each
+# file under the folder NAME, folders 0755, files 0644 or 0755, every entry
+# dated to the commit, and packaging/source-date-epoch holding that date.
+# Where SOURCE is not the top of a git clone that git can read, it stops
+# with git's reason.
+cmake_minimum_required(VERSION 3.21...3.25)
+execute_process(COMMAND git -C "${SOURCE}" rev-parse --show-toplevel
+                OUTPUT_VARIABLE top ERROR_VARIABLE why RESULT_VARIABLE failed
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+if(NOT failed)
+  file(REAL_PATH "${top}" top)
+  file(REAL_PATH "${SOURCE}" source)
+  if(NOT top STREQUAL source)
+    set(failed 1)
+    set(why "${SOURCE} lies inside the clone ${top}, and is not one of its own")
+  endif()
+endif()
+if(failed)
+  if(NOT why)
+    set(why "${failed}") # git could not be run at all
+  endif()
+  message(FATAL_ERROR "The source package is made with git archive, from a git clone of the "
+                      "sources, and git cannot read one here: ${why}")
+endif()
+execute_process(COMMAND git -C "${SOURCE}" status --porcelain --untracked-files=no
+                OUTPUT_VARIABLE changes)
+if(changes)
+  message(WARNING "The source package holds the last commit; these changes are not in it:\n"
+                  "${changes}")
+endif()
+execute_process(COMMAND git -C "${SOURCE}" -c tar.umask=022 archive --format=tar.gz
+                        "--prefix=${NAME}/" "--output=${OUTPUT}" HEAD
+                COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "Wrote ${OUTPUT}")
