@@ -6,6 +6,7 @@
 #include "console/wait.hpp"
 
 #include <cerrno>
+#include <cstddef>
 #include <sys/select.h>
 
 namespace console {
@@ -21,7 +22,7 @@ bool waitUntilReady(int descriptor, Wait wait) {
     int ready = 0;
     do {
         FD_ZERO(&watched);
-        FD_SET(descriptor, &watched);
+        FD_SET(static_cast<std::size_t>(descriptor), &watched);
         fd_set* const reading = wait == Wait::toRead ? &watched : nullptr;
         ready = select(descriptor + 1, reading, reading == nullptr ? &watched : nullptr, nullptr,
                        nullptr);
