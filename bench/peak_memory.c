@@ -7,8 +7,8 @@
  * its status (128 + the signal that ended it).
  *
  * The peak of a child counts the memory of the process it was forked from:
- * this one is small and static, so that its own, some 700 KiB, stays below
- * any program's. */
+ * this one is small, and static where it can be, so that its own, some
+ * 700 KiB (about 1 MiB dynamic), stays below any calculator's. */
 #include <stdio.h>
 #include <sys/personality.h>
 #include <sys/resource.h>

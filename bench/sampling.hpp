@@ -18,7 +18,7 @@
 namespace bench {
 
 inline process::Options inEmptyEnvironment(process::Options options = {}) {
-    options.emptyEnvironment = true;
+    options.environment = std::vector<std::string>{};
     return options;
 }
 

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstddef>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -85,12 +86,21 @@ private:
     std::size_t filler_ = 0;
 };
 
-// Writes the bytes to the pipe while a slow reader drains it; returns what
-// the reader got, or "(not written)".
-std::string writtenThrough(DrainedPipe& pipe, const std::string& bytes) {
+// Writes the bytes to the pipe while a slow reader drains it, with at most
+// the given descriptors left to open (as ulimit -n sets it) for the write;
+// returns what the reader got, or "(not written)".
+std::string writtenThrough(DrainedPipe& pipe, const std::string& bytes,
+                           std::optional<rlim_t> openFiles = std::nullopt) {
     std::string received;
     std::thread reader = pipe.drainLater(received);
-    const bool written = console::writeAll(pipe.writeEnd(), bytes.data(), bytes.size());
+    bool written = false;
+    {
+        std::optional<testing_support::OpenFilesLimit> limit;
+        if (openFiles) {
+            limit.emplace(*openFiles);
+        }
+        written = console::writeAll(pipe.writeEnd(), bytes.data(), bytes.size());
+    }
     pipe.closeWriteEnd();
     reader.join();
     return written ? received : "(not written)";
@@ -142,8 +152,7 @@ TEST(WriteAllInterrupted, GoesOnWaiting) {
 TEST(WriteAllWithoutDescriptorsLeft, GoesOnWaiting) {
     const std::string bytes = numbered(300'000);
     DrainedPipe pipe(DrainedPipe::Start::full);
-    const testing_support::OpenFilesLimit none(0);
-    EXPECT_TRUE(writtenThrough(pipe, bytes) == bytes);
+    EXPECT_TRUE(writtenThrough(pipe, bytes, 0) == bytes);
 }
 
 TEST(WriteAllFailures, AreReportedAtOnce) {

@@ -182,10 +182,32 @@ protected:
     [[nodiscard]] std::string program() const { return programs::path(std::get<0>(GetParam())); }
 };
 
+// This process's environment, where a program built with AddressSanitizer
+// runs without LeakSanitizer: as the program exits, it reads /proc, which it
+// cannot with no descriptor left.
+std::vector<std::string> environmentWithoutLeakChecks() {
+    std::vector<std::string> variables;
+    bool sawAsanOptions = false;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        variables.emplace_back(*variable);
+        if (variables.back().starts_with("ASAN_OPTIONS=")) {
+            variables.back() += ":detect_leaks=0";
+            sawAsanOptions = true;
+        }
+    }
+    if (!sawAsanOptions) {
+        variables.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    }
+    return variables;
+}
+
 process::Result runLate(const std::string& program, const std::string& input,
                         Descriptors descriptors) {
     process::Options options;
     options.nonBlockingInput = true;
+    if (descriptors == Descriptors::noneMore) {
+        options.environment = environmentWithoutLeakChecks();
+    }
     process::Session session(program, options);
     (void)session.keepRunningFor(300ms);
     if (descriptors == Descriptors::noneMore) {

@@ -116,8 +116,9 @@ void setLimit(int resource, rlim_t limit) {
 // Sets up the child's standard streams, its process group and its limits,
 // and starts the program; runs between fork and exec, so it calls only
 // async-signal-safe functions.
-[[noreturn]] void startChild(const char* program, char* const* argv, const Options& options,
-                             int in, int out, int err, const char* terminal) {
+[[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp,
+                             const Options& options, int in, int out, int err,
+                             const char* terminal) {
     if (options.onTerminal) {
         startOnTerminal(terminal);
     } else {
@@ -154,8 +155,7 @@ void setLimit(int resource, rlim_t limit) {
     }
     // The program gets SIGPIPE's default action back, as from a shell.
     (void)signal(SIGPIPE, SIG_DFL);
-    char* const noVariables[] = {nullptr};
-    execve(program, argv, options.emptyEnvironment ? noVariables : environ);
+    execve(program, argv, envp != nullptr ? envp : environ);
     _exit(127);
 }
 
@@ -200,11 +200,14 @@ Session::Session(const std::string& program, const Options& options) {
     words.push_back(program);
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
     const std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> variables = options.environment.value_or(std::vector<std::string>{});
+    const std::vector<char*> envp = pointersTo(variables);
 
     pid_ = fork();
     check(pid_ >= 0, "fork");
     if (pid_ == 0) {
-        startChild(words.front().c_str(), argv.data(), options, in[0], out[1], err[1],
+        startChild(words.front().c_str(), argv.data(),
+                   options.environment ? envp.data() : nullptr, options, in[0], out[1], err[1],
                    terminal.slave.c_str());
     }
     if (!options.onTerminal) {

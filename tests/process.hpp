@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -35,9 +36,8 @@ struct Options {
     Input input = Input::pipe;
     Output output = Output::pipe;
     std::vector<std::string> arguments;
-    // The program starts with no environment variables at all, not this
-    // process's: its start costs the same from any shell.
-    bool emptyEnvironment = false;
+    // The program's environment, "NAME=value" each; unset, this process's.
+    std::optional<std::vector<std::string>> environment;
     std::string inputFile;  // with Input::file
     std::string outputFile; // with Output::file
     // With Output::file: the largest file the program may write (its
