@@ -6,9 +6,9 @@
  * in KiB is written on standard error as the last line, and this ends with
  * its status (128 + the signal that ended it).
  *
- * The peak of a child counts the memory of the process it was forked from:
- * this one is small, and static where it can be, so that its own, some
- * 700 KiB (about 1 MiB dynamic), stays below any calculator's. */
+ * A child's peak starts from the private pages that fork copies from its
+ * parent: this program has next to none (the benchmark has megabytes), so
+ * that the figure is the program's own. */
 #include <stdio.h>
 #include <sys/personality.h>
 #include <sys/resource.h>
