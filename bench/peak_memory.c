@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fputs("usage: peak_memory <program> [<argument>...]\n", stderr);
+        (void)fputs("usage: peak_memory <program> [<argument>...]\n", stderr);
         return 64;
     }
     (void)personality(ADDR_NO_RANDOMIZE);

@@ -54,7 +54,8 @@ struct PeakRun {
     long peakKiB = -1;
 };
 
-inline PeakRun runMeasuringPeak(const std::string& program, const std::vector<process::Chunk>& input,
+inline PeakRun runMeasuringPeak(const std::string& program,
+                                const std::vector<process::Chunk>& input,
                                 process::Options options = {}) {
     options = inEmptyEnvironment(options);
     options.arguments = {program};

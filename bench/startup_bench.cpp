@@ -83,9 +83,8 @@ bool sameAnswers(const bench::Calculator& calculator) {
     if (process::sameRun(ours, theirs)) {
         return true;
     }
-    std::printf("%s: \"%s\" (%d), plain C \"%s\" (%d): DIFFERENT OUTPUT\n",
-                calculator.name.c_str(), ours.out.c_str(), ours.exitStatus, theirs.out.c_str(),
-                theirs.exitStatus);
+    std::printf("%s: \"%s\" (%d), plain C \"%s\" (%d): DIFFERENT OUTPUT\n", calculator.name.c_str(),
+                ours.out.c_str(), ours.exitStatus, theirs.out.c_str(), theirs.exitStatus);
     return false;
 }
 
@@ -117,8 +116,8 @@ bool runSmallBenchmark(int runs) {
                     ratio(ours.microsecondsPerRun, baseline.microsecondsPerRun), ours.peakKiB,
                     baseline.peakKiB, memoryRatio, within ? "" : "  MISSED");
     }
-    std::printf("\n%s\n", met ? "instructions and peak memory within the goals"
-                              : "a goal is missed");
+    std::printf("\n%s\n",
+                met ? "instructions and peak memory within the goals" : "a goal is missed");
     return met;
 }
 

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     NonBlockingPipe, WriteAllTest,
     ::testing::Values(WaitCase{"Prompt", DrainedPipe::Start::full, "perimeter: "},
                       WaitCase{"MoreThanThePipeHolds", DrainedPipe::Start::full, numbered(300'000)},
-                      WaitCase{"OneByteLeftOver", DrainedPipe::Start::onePageEmpty, numbered(4097)}),
+                      WaitCase{"OneByteLeftOver", DrainedPipe::Start::onePageEmpty,
+                               numbered(4097)}),
     testing_support::RowName());
 
 // Without SA_RESTART, a signal ends a wait with EINTR; the write goes on.

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -36,10 +37,10 @@ constexpr int kOutputLost = 74;
 
 // The calculator's plain run, which must itself end cleanly.
 process::Result plainRunOf(const std::string& program, const std::vector<Chunk>& input) {
-    const auto result = process::run(program, input);
+    auto result = process::run(program, input);
     EXPECT_TRUE(result.exitStatus >= 0 && result.err.empty())
-        << "the plain run ended with status " << result.exitStatus << ", signal "
-        << result.signal << ", writing \"" << result.err << "\" on standard error";
+        << "the plain run ended with status " << result.exitStatus << ", signal " << result.signal
+        << ", writing \"" << result.err << "\" on standard error";
     return result;
 }
 
@@ -176,8 +177,7 @@ struct LateCase {
     Descriptors descriptors;
 };
 
-class LateInputTest
-    : public ::testing::TestWithParam<std::tuple<std::string, LateCase>> {
+class LateInputTest : public ::testing::TestWithParam<std::tuple<std::string, LateCase>> {
 protected:
     [[nodiscard]] std::string program() const { return programs::path(std::get<0>(GetParam())); }
 };
@@ -285,14 +285,15 @@ TEST_P(StoppedTerminalTest, GetsTheRestOnceTheOutputStartsAgain) {
         << "the wait used the processor";
 }
 
-INSTANTIATE_TEST_SUITE_P(Listed, StoppedTerminalTest, ::testing::ValuesIn(programs::listed()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Listed, StoppedTerminalTest, ::testing::ValuesIn(programs::listed()),
+                         nameOf);
 
 // Input no person would type, 100 MiB of it, read in bounded memory: in an
 // address space limited to what the same calculator needs for a small answer
 // and kMemoryBeyondASmallAnswer more (RLIMIT_AS), the run is the same as on
 // the same answer spelled short. A reader that kept what it reads would fail
 // to allocate long before the end.
-constexpr rlim_t kMemoryBeyondASmallAnswer = 64 * 1024;
+constexpr rlim_t kMemoryBeyondASmallAnswer = rlim_t{64} * 1024;
 // Where a small answer needs more than this, the bound is not measured: a
 // program built with AddressSanitizer reserves terabytes.
 constexpr rlim_t kMostAddressSpaceMeasured = rlim_t{1} << 30;

@@ -173,12 +173,20 @@ double seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
+// Reads how a child of this process stands without reaping it (info.si_pid
+// is 0 while it runs); false where pid is no unreaped child of this process.
+bool peekAtChild(pid_t pid, siginfo_t& info) {
+    info = {};
+    return pid > 1 &&
+           waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
 // Whether pid is a child of this process that has not been reaped: then no
 // other process can have its pid, nor, while it is its group's leader, the
 // id of its group.
 bool isUnreapedChild(pid_t pid) {
     siginfo_t info{};
-    return pid > 1 && waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+    return peekAtChild(pid, info);
 }
 
 } // namespace
@@ -206,9 +214,8 @@ Session::Session(const std::string& program, const Options& options) {
     pid_ = fork();
     check(pid_ >= 0, "fork");
     if (pid_ == 0) {
-        startChild(words.front().c_str(), argv.data(),
-                   options.environment ? envp.data() : nullptr, options, in[0], out[1], err[1],
-                   terminal.slave.c_str());
+        startChild(words.front().c_str(), argv.data(), options.environment ? envp.data() : nullptr,
+                   options, in[0], out[1], err[1], terminal.slave.c_str());
     }
     if (!options.onTerminal) {
         // Made here too, so that the group is there whichever runs first.
@@ -386,7 +393,7 @@ bool Session::waitForOutputEnding(std::string_view text, std::chrono::millisecon
         timeout);
 }
 
-void Session::limitOpenFiles(rlim_t most) {
+void Session::limitOpenFiles(rlim_t most) const {
     const rlimit limit{most, most};
     check(isUnreapedChild(pid_) && prlimit(pid_, RLIMIT_NOFILE, &limit, nullptr) == 0, "prlimit");
 }
@@ -394,7 +401,7 @@ void Session::limitOpenFiles(rlim_t most) {
 // The program, and whatever it started that is still in its group: nothing
 // else, as the pid, which is the group's id, is checked to be an unreaped
 // child's just before.
-void Session::killGroup() {
+void Session::killGroup() const {
     if (isUnreapedChild(pid_)) {
         (void)killpg(pid_, SIGKILL);
         (void)kill(pid_, SIGKILL);
@@ -403,12 +410,11 @@ void Session::killGroup() {
 
 // The program usually exits a few microseconds after its output ends: the
 // pauses between looks start that short.
-bool Session::exitedBy(Clock::time_point deadline) {
+bool Session::exitedBy(Clock::time_point deadline) const {
     constexpr std::chrono::microseconds kLongestPause{1000};
     for (std::chrono::microseconds pause{10};; pause = std::min(2 * pause, kLongestPause)) {
         siginfo_t info{};
-        check(waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0,
-              "waitid");
+        check(peekAtChild(pid_, info), "waitid");
         if (info.si_pid == pid_) {
             return true;
         }
@@ -422,8 +428,7 @@ bool Session::exitedBy(Clock::time_point deadline) {
 void Session::reap() {
     int status = 0;
     rusage usage{};
-    while (wait4(pid_, &status, 0, &usage) < 0) {
-        check(errno == EINTR, "wait4");
+    while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     pid_ = -1;
     result_.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);

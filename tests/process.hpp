@@ -114,7 +114,7 @@ public:
 
     // Lowers the running program's limit on open file descriptors (its
     // RLIMIT_NOFILE), as prlimit(1) does.
-    void limitOpenFiles(rlim_t most);
+    void limitOpenFiles(rlim_t most) const;
 
     // Waits for the program's output to end and the program to exit,
     // leaving standard input as it is; at the deadline, kills its group.
@@ -127,8 +127,8 @@ private:
     bool pumpUntil(bool (*done)(const std::string& output, std::string_view text),
                    std::string_view text, std::chrono::milliseconds timeout);
     void writeSome();
-    bool exitedBy(Clock::time_point deadline);
-    void killGroup();
+    [[nodiscard]] bool exitedBy(Clock::time_point deadline) const;
+    void killGroup() const;
     void reap();
 
     pid_t pid_ = -1; // until reaped
@@ -161,7 +161,6 @@ bool sameRun(const Result& one, const Result& other);
 // The least address space, to a page, under which the program does the same
 // run as without a limit, or 0 where even `most` bytes are too few (a
 // program built with AddressSanitizer, which reserves terabytes).
-rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input,
-                          rlim_t most);
+rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input, rlim_t most);
 
 } // namespace process
