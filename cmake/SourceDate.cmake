@@ -13,16 +13,30 @@ function(source_date_epoch source out)
   file(READ "${source}/packaging/source-date-epoch" date)
   string(STRIP "${date}" date)
   if(NOT date MATCHES "^[0-9]+$")
-    execute_process(COMMAND git -C "${source}" log -1 --format=%ct
-                    OUTPUT_VARIABLE date ERROR_VARIABLE why RESULT_VARIABLE failed
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
-    if(failed OR NOT date MATCHES "^[0-9]+$")
-      if(NOT why)
-        set(why "${failed}") # git could not be run at all
-      endif()
+    ask_git("${source}" date why log -1 --format=%ct)
+    if(NOT date MATCHES "^[0-9]+$")
       message(FATAL_ERROR "The date of these sources is unknown: they are not a source package, "
                           "and git cannot tell the commit's: ${why}. Set SOURCE_DATE_EPOCH.")
     endif()
   endif()
   set(${out} "${date}" PARENT_SCOPE)
+endfunction()
+
+# ask_git(<clone> <output> <reason> <argument>...) runs git in the clone and
+# sets output to what it printed; where it failed, or could not be run at
+# all, output is empty and reason says why.
+function(ask_git clone output reason)
+  execute_process(COMMAND git -C "${clone}" ${ARGN}
+                  OUTPUT_VARIABLE printed ERROR_VARIABLE why RESULT_VARIABLE failed
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+  if(NOT failed)
+    set(why "")
+  else()
+    set(printed "")
+    if(NOT why)
+      set(why "${failed}")
+    endif()
+  endif()
+  set(${output} "${printed}" PARENT_SCOPE)
+  set(${reason} "${why}" PARENT_SCOPE)
 endfunction()

@@ -6,21 +6,17 @@
 # Where SOURCE is not the top of a git clone that git can read, it stops
 # with git's reason.
 cmake_minimum_required(VERSION 3.21...3.25)
-execute_process(COMMAND git -C "${SOURCE}" rev-parse --show-toplevel
-                OUTPUT_VARIABLE top ERROR_VARIABLE why RESULT_VARIABLE failed
-                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
-if(NOT failed)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake) # ask_git
+
+ask_git("${SOURCE}" top why rev-parse --show-toplevel)
+if(top)
   file(REAL_PATH "${top}" top)
   file(REAL_PATH "${SOURCE}" source)
   if(NOT top STREQUAL source)
-    set(failed 1)
     set(why "${SOURCE} lies inside the clone ${top}, and is not one of its own")
   endif()
 endif()
-if(failed)
-  if(NOT why)
-    set(why "${failed}") # git could not be run at all
-  endif()
+if(why)
   message(FATAL_ERROR "The source package is made with git archive, from a git clone of the "
                       "sources, and git cannot read one here: ${why}")
 endif()
