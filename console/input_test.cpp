@@ -1,9 +1,9 @@
 // The readers on a non-blocking pipe, as from a terminal or pipe that another
 // program left in O_NONBLOCK mode: a read that finds no data yet is not the
 // end of the number, however the wait is hindered, and only the writer's
-// close is the end of input. And on
-// a stream whose reads fail as scripted: only a read that found no data yet
-// is waited for, whatever an earlier read left.
+// close is the end of input. And on a stream whose reads fail as scripted:
+// only a read that found no data yet is waited for, whatever an earlier read
+// left, and a read error ends a two-number read.
 
 #include "console/input.hpp"
 #include "console/read.hpp"
