@@ -25,18 +25,31 @@ function(target_needs_only_the_c_library target)
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
 endfunction()
 
-# add_calculator(<name>) builds the calculator in the current directory, laid
+# add_calculator(<name>) builds the calculator of the directory <name>, laid
 # out as every calculator is:
 #   <name>.cpp      its computation, pure functions only
-#   dialogue.cpp    the console dialogue on a pair of streams
-#   main.cpp        the program: the dialogue on standard input and output
+#   dialogue.cpp    its dialogue on a pair of streams, <name>::runDialogue
 #   <name>_test.cpp the computation's unit tests
-# and its manual page, man/<name>.1.
+# and its manual page, man/<name>.1. What is the same for every calculator
+# but its name, the dialogue's header and the main that runs the dialogue on
+# standard input and output, is made from cmake/calculator/.
 # The computation and the dialogue form a library, <name>_lib, so that tests
 # and fuzz targets link them without a main.
 function(add_calculator name)
-  add_library(${name}_lib STATIC ${name}.cpp dialogue.cpp)
-  target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
+  set(NAME ${name})
+  set(made ${PROJECT_BINARY_DIR}/calculators)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/calculator/dialogue.hpp.in
+                 ${made}/${name}/dialogue.hpp @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/calculator/main.cpp.in ${made}/${name}/main.cpp @ONLY)
+
+  set(source ${PROJECT_SOURCE_DIR}/${name})
+  foreach(file IN ITEMS ${name}.cpp dialogue.cpp ${name}_test.cpp)
+    if(NOT EXISTS ${source}/${file})
+      message(FATAL_ERROR "calculators.txt lists ${name}, and ${name}/${file} is missing")
+    endif()
+  endforeach()
+  add_library(${name}_lib STATIC ${source}/${name}.cpp ${source}/dialogue.cpp)
+  target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR} ${made})
   target_link_libraries(${name}_lib PUBLIC console)
   target_needs_only_the_c_library(${name}_lib)
   # Every power is the C library's pow, called at run time: optimising
@@ -44,7 +57,7 @@ function(add_calculator name)
   # halfway squares the other way, so that builds would print different digits.
   target_compile_options(${name}_lib PRIVATE -fno-builtin-pow)
 
-  add_executable(${name} main.cpp)
+  add_executable(${name} ${made}/${name}/main.cpp)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALCULATORS_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE ${name}_lib)
   target_needs_only_the_c_library(${name})
@@ -55,7 +68,7 @@ function(add_calculator name)
   install_manual_page(${name})
 
   if(CALCULATORS_TESTING)
-    add_executable(${name}_test ${name}_test.cpp)
+    add_executable(${name}_test ${source}/${name}_test.cpp)
     target_link_libraries(${name}_test PRIVATE ${name}_lib GTest::gtest_main)
     gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST)
   endif()
