@@ -44,6 +44,7 @@ function(install_manual_page name)
                              -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
                      COMMAND ${GZIP} -9nkf ${page}
                      DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
+                             ${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake
                      COMMENT "Writing and compressing the manual page of ${name}"
                      VERBATIM)
   install_built(${page}.gz ${CMAKE_INSTALL_MANDIR}/man1)

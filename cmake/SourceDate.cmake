@@ -6,20 +6,32 @@
 # time it was made would differ from every other build of the same sources.
 #   source_date_epoch(<source directory> <variable>)
 function(source_date_epoch source out)
-  if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(${out} "$ENV{SOURCE_DATE_EPOCH}" PARENT_SCOPE)
-    return()
-  endif()
-  file(READ "${source}/packaging/source-date-epoch" date)
-  string(STRIP "${date}" date)
-  if(NOT date MATCHES "^[0-9]+$")
-    ask_git("${source}" date why log -1 --format=%ct)
-    if(NOT date MATCHES "^[0-9]+$")
-      message(FATAL_ERROR "The date of these sources is unknown: they are not a source package, "
-                          "and git cannot tell the commit's: ${why}. Set SOURCE_DATE_EPOCH.")
-    endif()
+  known_source_date(${source} date why)
+  if(NOT date)
+    message(FATAL_ERROR "The date of these sources is unknown: they are not a source package, "
+                        "and git cannot tell the commit's: ${why}. Set SOURCE_DATE_EPOCH.")
   endif()
   set(${out} "${date}" PARENT_SCOPE)
+endfunction()
+
+# known_source_date(<source directory> <variable> <reason>): the same date,
+# or an empty one and the reason where none can be told.
+function(known_source_date source out reason)
+  set(why "")
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(date "$ENV{SOURCE_DATE_EPOCH}")
+  else()
+    file(READ "${source}/packaging/source-date-epoch" date)
+    string(STRIP "${date}" date)
+    if(NOT date MATCHES "^[0-9]+$")
+      ask_git("${source}" date why log -1 --format=%ct)
+    endif()
+  endif()
+  if(NOT date MATCHES "^[0-9]+$")
+    set(date "")
+  endif()
+  set(${out} "${date}" PARENT_SCOPE)
+  set(${reason} "${why}" PARENT_SCOPE)
 endfunction()
 
 # ask_git(<clone> <output> <reason> <argument>...) runs git in the clone and
