@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 struct DialogueCase {
@@ -15,7 +16,13 @@ struct DialogueCase {
     std::string input;
     std::string output; // everything on standard output, prompts included
     int status;
+    // Where the row is written, for its failure to name.
+    const char* file = __builtin_FILE();
+    int line = __builtin_LINE();
 };
+
+// gtest shows a row by its name and place, not by its bytes.
+void PrintTo(const DialogueCase& row, std::ostream* out);
 
 class DialogueTest : public ::testing::TestWithParam<DialogueCase> {};
 
@@ -23,3 +30,11 @@ class DialogueTest : public ::testing::TestWithParam<DialogueCase> {};
 // and exited with the expected status.
 ::testing::AssertionResult ranAsExpected(const process::Result& result, const std::string& output,
                                          int status);
+
+// Fails at the row's own file and line where the run is not as the row says:
+// for tables of rows with a name, an output, a status, a file and a line.
+template <class Row> void expectAsTheRowSays(const Row& row, const process::Result& result) {
+    if (const auto ran = ranAsExpected(result, row.output, row.status); !ran) {
+        ADD_FAILURE_AT(row.file, row.line) << row.name << ": " << ran.message();
+    }
+}

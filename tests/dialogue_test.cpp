@@ -31,5 +31,9 @@
 
 TEST_P(DialogueTest, WritesExactlyAndExitsWithTheStatus) {
     const DialogueCase& row = GetParam();
-    EXPECT_TRUE(ranAsExpected(process::run(row.program, row.input), row.output, row.status));
+    expectAsTheRowSays(row, process::run(row.program, row.input));
+}
+
+void PrintTo(const DialogueCase& row, std::ostream* out) {
+    *out << row.name << " (" << row.file << ":" << row.line << ")";
 }

@@ -19,10 +19,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -43,12 +43,12 @@ struct Example {
     std::string document; // relative to the source tree
     int line;
     Kind kind;
-    std::string calculator;     // dialogue and status
-    std::string input;          // dialogue and status
-    std::string output;         // dialogue and session: exact; status: how it ends
+    std::string calculator;            // dialogue and status
+    std::string input;                 // dialogue and status
+    std::string output;                // dialogue and session: exact; status: how it ends
     std::vector<std::string> commands; // session
-    int status = 0;             // status
-    bool pattern = false;       // status: output holds <placeholders>
+    int status = 0;                    // status
+    bool pattern = false;              // status: output holds <placeholders>
 };
 
 Example exampleAt(const std::string& document, int line, Kind kind) {
@@ -125,9 +125,8 @@ std::optional<Example> exampleOf(const std::vector<std::string>& block, const st
 // The roff escapes the manual pages use, as the text they stand for.
 std::string unescapeRoff(const std::string& roff, const std::string& document, int line) {
     static const std::vector<std::pair<std::string, std::string>> kEscapes{
-        {"\\-", "-"},   {"\\&", ""},   {"\\(dq", "\""}, {"\\(aq", "'"},
-        {"\\e", "\\"},  {"\\~", " "},  {"\\ ", " "},    {"\\fB", ""},
-        {"\\fP", ""},   {"\\fI", ""},  {"\\fR", ""},    {"\\%", ""}};
+        {"\\-", "-"}, {"\\&", ""},  {"\\(dq", "\""}, {"\\(aq", "'"}, {"\\e", "\\"}, {"\\~", " "},
+        {"\\ ", " "}, {"\\fB", ""}, {"\\fP", ""},    {"\\fI", ""},   {"\\fR", ""},  {"\\%", ""}};
     std::string text;
     for (std::size_t at = 0; at < roff.size();) {
         if (roff[at] != '\\') {
@@ -253,7 +252,8 @@ std::regex patternOf(const std::string& text) {
     static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
     static const std::regex kPlaceholder("<[a-z ]+>");
     const std::string escaped = std::regex_replace(text, kSpecial, R"(\$&)");
-    return std::regex(".*" + std::regex_replace(escaped, kPlaceholder, "(-?[0-9]+(\\.[0-9]+)?|inf)"));
+    return std::regex(".*" +
+                      std::regex_replace(escaped, kPlaceholder, "(-?[0-9]+(\\.[0-9]+)?|inf)"));
 }
 
 std::string directoryOfPrograms() {
@@ -291,8 +291,8 @@ TEST_P(DocumentTest, ShowsWhatTheProgramDoes) {
         }
         process::Options options;
         options.arguments = {"-c", script};
-        options.environment = std::vector<std::string>{"PATH=" + directoryOfPrograms() +
-                                                       ":/usr/bin:/bin"};
+        options.environment =
+            std::vector<std::string>{"PATH=" + directoryOfPrograms() + ":/usr/bin:/bin"};
         const process::Result result = process::run("/bin/sh", {}, options);
         if (result.out != example.output || !result.err.empty()) {
             ADD_FAILURE_AT(document.c_str(), example.line)
@@ -306,15 +306,13 @@ TEST_P(DocumentTest, ShowsWhatTheProgramDoes) {
     if (example.kind == Kind::dialogue) {
         if (result.out != example.output || !result.err.empty()) {
             ADD_FAILURE_AT(document.c_str(), example.line)
-                << where << ": " << run << " writes " << shown(result.out)
-                << " (standard error " << shown(result.err) << "), where the document shows "
-                << shown(example.output);
+                << where << ": " << run << " writes " << shown(result.out) << " (standard error "
+                << shown(result.err) << "), where the document shows " << shown(example.output);
         }
         return;
     }
-    const bool written = example.pattern
-                             ? std::regex_match(result.out, patternOf(example.output))
-                             : result.out.ends_with(example.output);
+    const bool written = example.pattern ? std::regex_match(result.out, patternOf(example.output))
+                                         : result.out.ends_with(example.output);
     if (!written || result.exitStatus != example.status || !result.err.empty()) {
         ADD_FAILURE_AT(document.c_str(), example.line)
             << where << ": " << run << " writes " << shown(result.out) << " and exits with "
@@ -325,11 +323,13 @@ TEST_P(DocumentTest, ShowsWhatTheProgramDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, DocumentTest, ::testing::ValuesIn(allExamples()),
                          [](const ::testing::TestParamInfo<Example>& row) {
-                             std::string name = row.param.document + "_" +
-                                                std::to_string(row.param.line);
+                             std::string name =
+                                 row.param.document + "_" + std::to_string(row.param.line);
                              std::replace_if(
                                  name.begin(), name.end(),
-                                 [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; },
+                                 [](char c) {
+                                     return std::isalnum(static_cast<unsigned char>(c)) == 0;
+                                 },
                                  '_');
                              return name;
                          });

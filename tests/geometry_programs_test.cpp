@@ -9,104 +9,98 @@ using programs::path;
 constexpr const char* kHexagonPositive = "Fatal error: perimeter should be positive and non-zero.";
 constexpr const char* kHexagonInvalid = "Fatal error: Invalid input.";
 
-INSTANTIATE_TEST_SUITE_P(
-    HexagonArea, DialogueTest,
-    ::testing::Values(
-        DialogueCase{"SideTwo", path("hexagon_area"), "12\n", "perimeter: area is 10.392305", 0},
-        DialogueCase{"UnitSide", path("hexagon_area"), "6\n", "perimeter: area is 2.598076", 0},
-        DialogueCase{"OrderOfOperations", path("hexagon_area"), "14651\n",
-                     "perimeter: area is 15491159.386174", 0},
-        DialogueCase{"TrailingText", path("hexagon_area"), "12abc\n",
-                     "perimeter: area is 10.392305", 0},
-        DialogueCase{"EmptyLinesFirst", path("hexagon_area"), "\n\n  \n12\n",
-                     "perimeter: area is 10.392305", 0},
-        DialogueCase{"NoLineBreakAfterNumber", path("hexagon_area"), "12",
-                     "perimeter: area is 10.392305", 0},
-        // Only the C library's pow gives a final 216 (x * x gives 208).
-        DialogueCase{"SquareByThePowerFunction", path("hexagon_area"), "774892362\n",
-                     "perimeter: area is 43334335954667216.000000", 0},
-        DialogueCase{"Overflow", path("hexagon_area"), "1e300\n", "perimeter: area is inf", 0},
-        DialogueCase{"Zero", path("hexagon_area"), "0\n",
-                     std::string("perimeter: ") + kHexagonPositive, 2},
-        DialogueCase{"Negative", path("hexagon_area"), "-6\n",
-                     std::string("perimeter: ") + kHexagonPositive, 2},
-        DialogueCase{"NegativeZero", path("hexagon_area"), "-0\n",
-                     std::string("perimeter: ") + kHexagonPositive, 2},
-        DialogueCase{"NegativeInfinity", path("hexagon_area"), "-1e999\n",
-                     std::string("perimeter: ") + kHexagonPositive, 2},
-        DialogueCase{"Letters", path("hexagon_area"), "abc\n",
-                     std::string("perimeter: ") + kHexagonInvalid, 1},
-        DialogueCase{"EndOfInput", path("hexagon_area"), "",
-                     std::string("perimeter: ") + kHexagonInvalid, 1},
-        DialogueCase{"NotANumber", path("hexagon_area"), "nan\n",
-                     std::string("perimeter: ") + kHexagonInvalid, 1}),
-    testing_support::RowName());
+const DialogueCase kHexagonAreaRows[] = {
+    DialogueCase{"SideTwo", path("hexagon_area"), "12\n", "perimeter: area is 10.392305", 0},
+    DialogueCase{"UnitSide", path("hexagon_area"), "6\n", "perimeter: area is 2.598076", 0},
+    DialogueCase{"OrderOfOperations", path("hexagon_area"), "14651\n",
+                 "perimeter: area is 15491159.386174", 0},
+    DialogueCase{"TrailingText", path("hexagon_area"), "12abc\n", "perimeter: area is 10.392305",
+                 0},
+    DialogueCase{"EmptyLinesFirst", path("hexagon_area"), "\n\n  \n12\n",
+                 "perimeter: area is 10.392305", 0},
+    DialogueCase{"NoLineBreakAfterNumber", path("hexagon_area"), "12",
+                 "perimeter: area is 10.392305", 0},
+    // Only the C library's pow gives a final 216 (x * x gives 208).
+    DialogueCase{"SquareByThePowerFunction", path("hexagon_area"), "774892362\n",
+                 "perimeter: area is 43334335954667216.000000", 0},
+    DialogueCase{"Overflow", path("hexagon_area"), "1e300\n", "perimeter: area is inf", 0},
+    DialogueCase{"Zero", path("hexagon_area"), "0\n", std::string("perimeter: ") + kHexagonPositive,
+                 2},
+    DialogueCase{"Negative", path("hexagon_area"), "-6\n",
+                 std::string("perimeter: ") + kHexagonPositive, 2},
+    DialogueCase{"NegativeZero", path("hexagon_area"), "-0\n",
+                 std::string("perimeter: ") + kHexagonPositive, 2},
+    DialogueCase{"NegativeInfinity", path("hexagon_area"), "-1e999\n",
+                 std::string("perimeter: ") + kHexagonPositive, 2},
+    DialogueCase{"Letters", path("hexagon_area"), "abc\n",
+                 std::string("perimeter: ") + kHexagonInvalid, 1},
+    DialogueCase{"EndOfInput", path("hexagon_area"), "",
+                 std::string("perimeter: ") + kHexagonInvalid, 1},
+    DialogueCase{"NotANumber", path("hexagon_area"), "nan\n",
+                 std::string("perimeter: ") + kHexagonInvalid, 1}};
+INSTANTIATE_TEST_SUITE_P(HexagonArea, DialogueTest, ::testing::ValuesIn(kHexagonAreaRows),
+                         testing_support::RowName());
 
 constexpr const char* kNegativeLeg =
     "One of the sides are negative, make sure that both sides are positive.";
 constexpr const char* kHypotenuseInvalid = "Fatal error: invalid input.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Hypotenuse, DialogueTest,
-    ::testing::Values(
-        DialogueCase{"ThreeFour", path("hypotenuse"), "3 4\n", "leg leg: hypotenuse is 5.000000",
-                     0},
-        DialogueCase{"UnitLegs", path("hypotenuse"), "1 1\n", "leg leg: hypotenuse is 1.414214", 0},
-        DialogueCase{"TwoLines", path("hypotenuse"), "3\n4\n", "leg leg: hypotenuse is 5.000000",
-                     0},
-        DialogueCase{"ZeroLegs", path("hypotenuse"), "0 0\n", "leg leg: hypotenuse is 0.000000", 0},
-        DialogueCase{"NegativeZeroLegs", path("hypotenuse"), "-0 -0\n",
-                     "leg leg: hypotenuse is 0.000000", 0},
-        DialogueCase{"SquaresOverflowHypotenuseFits", path("hypotenuse"), "1e154 1e154\n",
-                     "leg leg: hypotenuse is 1414213562373095041085428977513403926238461196129822"
-                     "8502525586601792447039244082145146453805965665054863590440616343616280130035"
-                     "274988521624028007316324352.000000",
-                     0},
-        // Only the C library's pow gives a final 484 (x * x gives 469).
-        DialogueCase{"SquareByThePowerFunction", path("hypotenuse"), "97184232448 100000000\n",
-                     "leg leg: hypotenuse is 97184283896.661484", 0},
-        DialogueCase{"HypotenuseOverflows", path("hypotenuse"), "1.7e308 1.7e308\n",
-                     "leg leg: hypotenuse is inf", 0},
-        DialogueCase{"SecondNegative", path("hypotenuse"), "3 -4\n",
-                     std::string("leg leg: ") + kNegativeLeg, 1},
-        DialogueCase{"FirstNegative", path("hypotenuse"), "-3 4\n",
-                     std::string("leg leg: ") + kNegativeLeg, 1},
-        DialogueCase{"Letters", path("hypotenuse"), "abc\n",
-                     std::string("leg leg: ") + kHypotenuseInvalid, 2},
-        DialogueCase{"EndOfInput", path("hypotenuse"), "",
-                     std::string("leg leg: ") + kHypotenuseInvalid, 2},
-        DialogueCase{"OneLegThenEnd", path("hypotenuse"), "3",
-                     std::string("leg leg: ") + kHypotenuseInvalid, 2},
-        DialogueCase{"OneLegThenLetters", path("hypotenuse"), "3 abc\n",
-                     std::string("leg leg: ") + kHypotenuseInvalid, 2},
-        // Unreadable input is refused before any leg is checked.
-        DialogueCase{"NegativeThenLetters", path("hypotenuse"), "-3 abc\n",
-                     std::string("leg leg: ") + kHypotenuseInvalid, 2}),
-    testing_support::RowName());
+const DialogueCase kHypotenuseRows[] = {
+    DialogueCase{"ThreeFour", path("hypotenuse"), "3 4\n", "leg leg: hypotenuse is 5.000000", 0},
+    DialogueCase{"UnitLegs", path("hypotenuse"), "1 1\n", "leg leg: hypotenuse is 1.414214", 0},
+    DialogueCase{"TwoLines", path("hypotenuse"), "3\n4\n", "leg leg: hypotenuse is 5.000000", 0},
+    DialogueCase{"ZeroLegs", path("hypotenuse"), "0 0\n", "leg leg: hypotenuse is 0.000000", 0},
+    DialogueCase{"NegativeZeroLegs", path("hypotenuse"), "-0 -0\n",
+                 "leg leg: hypotenuse is 0.000000", 0},
+    DialogueCase{"SquaresOverflowHypotenuseFits", path("hypotenuse"), "1e154 1e154\n",
+                 "leg leg: hypotenuse is 1414213562373095041085428977513403926238461196129822"
+                 "8502525586601792447039244082145146453805965665054863590440616343616280130035"
+                 "274988521624028007316324352.000000",
+                 0},
+    // Only the C library's pow gives a final 484 (x * x gives 469).
+    DialogueCase{"SquareByThePowerFunction", path("hypotenuse"), "97184232448 100000000\n",
+                 "leg leg: hypotenuse is 97184283896.661484", 0},
+    DialogueCase{"HypotenuseOverflows", path("hypotenuse"), "1.7e308 1.7e308\n",
+                 "leg leg: hypotenuse is inf", 0},
+    DialogueCase{"SecondNegative", path("hypotenuse"), "3 -4\n",
+                 std::string("leg leg: ") + kNegativeLeg, 1},
+    DialogueCase{"FirstNegative", path("hypotenuse"), "-3 4\n",
+                 std::string("leg leg: ") + kNegativeLeg, 1},
+    DialogueCase{"Letters", path("hypotenuse"), "abc\n",
+                 std::string("leg leg: ") + kHypotenuseInvalid, 2},
+    DialogueCase{"EndOfInput", path("hypotenuse"), "",
+                 std::string("leg leg: ") + kHypotenuseInvalid, 2},
+    DialogueCase{"OneLegThenEnd", path("hypotenuse"), "3",
+                 std::string("leg leg: ") + kHypotenuseInvalid, 2},
+    DialogueCase{"OneLegThenLetters", path("hypotenuse"), "3 abc\n",
+                 std::string("leg leg: ") + kHypotenuseInvalid, 2},
+    // Unreadable input is refused before any leg is checked.
+    DialogueCase{"NegativeThenLetters", path("hypotenuse"), "-3 abc\n",
+                 std::string("leg leg: ") + kHypotenuseInvalid, 2}};
+INSTANTIATE_TEST_SUITE_P(Hypotenuse, DialogueTest, ::testing::ValuesIn(kHypotenuseRows),
+                         testing_support::RowName());
 
 constexpr const char* kSphereInvalid = "Fatal error: invalid input";
 constexpr const char* kSphereNegative = "Fatal error: radius should be positive";
 
-INSTANTIATE_TEST_SUITE_P(
-    SphereVolume, DialogueTest,
-    ::testing::Values(
-        DialogueCase{"UnitRadius", path("sphere_volume"), "1\n", "radius: volume is 4.188790", 0},
-        DialogueCase{"RadiusTwo", path("sphere_volume"), "2\n", "radius: volume is 33.510322", 0},
-        DialogueCase{"OrderOfOperations", path("sphere_volume"), "196\n",
-                     "radius: volume is 31539646.643386", 0},
-        // Only the C library's pow gives a final 6 (r * r * r gives 5).
-        DialogueCase{"CubeByThePowerFunction", path("sphere_volume"), "1000.01\n",
-                     "radius: volume is 4188915869.749176", 0},
-        DialogueCase{"Zero", path("sphere_volume"), "0\n", "radius: volume is 0.000000", 0},
-        DialogueCase{"NegativeZero", path("sphere_volume"), "-0\n", "radius: volume is -0.000000",
-                     0},
-        DialogueCase{"Overflow", path("sphere_volume"), "1e200\n", "radius: volume is inf", 0},
-        DialogueCase{"Negative", path("sphere_volume"), "-1\n",
-                     std::string("radius: ") + kSphereNegative, 2},
-        DialogueCase{"Letters", path("sphere_volume"), "abc\n",
-                     std::string("radius: ") + kSphereInvalid, 1},
-        DialogueCase{"EndOfInput", path("sphere_volume"), "",
-                     std::string("radius: ") + kSphereInvalid, 1}),
-    testing_support::RowName());
+const DialogueCase kSphereVolumeRows[] = {
+    DialogueCase{"UnitRadius", path("sphere_volume"), "1\n", "radius: volume is 4.188790", 0},
+    DialogueCase{"RadiusTwo", path("sphere_volume"), "2\n", "radius: volume is 33.510322", 0},
+    DialogueCase{"OrderOfOperations", path("sphere_volume"), "196\n",
+                 "radius: volume is 31539646.643386", 0},
+    // Only the C library's pow gives a final 6 (r * r * r gives 5).
+    DialogueCase{"CubeByThePowerFunction", path("sphere_volume"), "1000.01\n",
+                 "radius: volume is 4188915869.749176", 0},
+    DialogueCase{"Zero", path("sphere_volume"), "0\n", "radius: volume is 0.000000", 0},
+    DialogueCase{"NegativeZero", path("sphere_volume"), "-0\n", "radius: volume is -0.000000", 0},
+    DialogueCase{"Overflow", path("sphere_volume"), "1e200\n", "radius: volume is inf", 0},
+    DialogueCase{"Negative", path("sphere_volume"), "-1\n",
+                 std::string("radius: ") + kSphereNegative, 2},
+    DialogueCase{"Letters", path("sphere_volume"), "abc\n",
+                 std::string("radius: ") + kSphereInvalid, 1},
+    DialogueCase{"EndOfInput", path("sphere_volume"), "", std::string("radius: ") + kSphereInvalid,
+                 1}};
+INSTANTIATE_TEST_SUITE_P(SphereVolume, DialogueTest, ::testing::ValuesIn(kSphereVolumeRows),
+                         testing_support::RowName());
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/test_support.hpp"
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,19 @@ struct HostileCase {
     std::vector<Chunk> input;
     std::string output;
     int status;
+    const char* file = __builtin_FILE();
+    int line = __builtin_LINE();
 };
+
+void PrintTo(const HostileCase& row, std::ostream* out) {
+    *out << row.name << " (" << row.file << ":" << row.line << ")";
+}
 
 class HostileInputTest : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileInputTest, GetsTheProgramsOwnTextAndStatus) {
     const HostileCase& row = GetParam();
-    EXPECT_TRUE(ranAsExpected(process::run(row.program, row.input), row.output, row.status));
+    expectAsTheRowSays(row, process::run(row.program, row.input));
 }
 
 std::vector<Chunk> text(std::string bytes) {
@@ -45,62 +52,60 @@ std::vector<Chunk> afterZeros(const std::string& first, const std::string& secon
     return input;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MillionLeadingZeros, HostileInputTest,
-    ::testing::Values(HostileCase{"HexagonArea", path("hexagon_area"), afterZeros("12"),
-                                  "perimeter: area is 10.392305", 0},
-                      HostileCase{"Hypotenuse", path("hypotenuse"), afterZeros("12", "5"),
-                                  "leg leg: hypotenuse is 13.000000", 0},
-                      HostileCase{"SphereVolume", path("sphere_volume"), afterZeros("12"),
-                                  "radius: volume is 7238.229474", 0},
-                      HostileCase{"PageCount", path("page_count"), afterZeros("12", "25"),
-                                  "Lines per page: Lines to print: 3 pages", 0},
-                      HostileCase{"EggCartons", path("egg_cartons"), afterZeros("12"),
-                                  "total eggs: We fill 1 cartons and throw 0 eggs.", 0},
-                      HostileCase{"ChickensGoats", path("chickens_goats"), afterZeros("12", "24"),
-                                  "heads legs: That's 12 chickens and 0 goats.", 0}),
-    testing_support::RowName());
+const HostileCase kMillionLeadingZerosRows[] = {
+    HostileCase{"HexagonArea", path("hexagon_area"), afterZeros("12"),
+                "perimeter: area is 10.392305", 0},
+    HostileCase{"Hypotenuse", path("hypotenuse"), afterZeros("12", "5"),
+                "leg leg: hypotenuse is 13.000000", 0},
+    HostileCase{"SphereVolume", path("sphere_volume"), afterZeros("12"),
+                "radius: volume is 7238.229474", 0},
+    HostileCase{"PageCount", path("page_count"), afterZeros("12", "25"),
+                "Lines per page: Lines to print: 3 pages", 0},
+    HostileCase{"EggCartons", path("egg_cartons"), afterZeros("12"),
+                "total eggs: We fill 1 cartons and throw 0 eggs.", 0},
+    HostileCase{"ChickensGoats", path("chickens_goats"), afterZeros("12", "24"),
+                "heads legs: That's 12 chickens and 0 goats.", 0}};
+INSTANTIATE_TEST_SUITE_P(MillionLeadingZeros, HostileInputTest,
+                         ::testing::ValuesIn(kMillionLeadingZerosRows), testing_support::RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    MillionDigits, HostileInputTest,
-    ::testing::Values(HostileCase{"HexagonArea", path("hexagon_area"), text(kMillionNines),
-                                  "perimeter: area is inf", 0},
-                      HostileCase{"Hypotenuse", path("hypotenuse"), text(kMillionNines + " 1"),
-                                  "leg leg: hypotenuse is inf", 0},
-                      HostileCase{"SphereVolume", path("sphere_volume"), text(kMillionNines),
-                                  "radius: volume is inf", 0},
-                      // 11.999... rounds to 12.
-                      HostileCase{"LongFraction", path("hexagon_area"), text("11." + kMillionNines),
-                                  "perimeter: area is 10.392305", 0},
-                      HostileCase{"PageCount", path("page_count"), text(kMillionNines + "\n10\n"),
-                                  "Lines per page: Fatal error: invalid input.", 1},
-                      HostileCase{"EggCartons", path("egg_cartons"), text(kMillionNines),
-                                  "total eggs: Fatal error: too many eggs.", 2},
-                      HostileCase{"ChickensGoats", path("chickens_goats"),
-                                  text("10 " + kMillionNines),
-                                  "heads legs: Fatal Error: invalid input.", 1}),
-    testing_support::RowName());
+const HostileCase kMillionDigitsRows[] = {
+    HostileCase{"HexagonArea", path("hexagon_area"), text(kMillionNines), "perimeter: area is inf",
+                0},
+    HostileCase{"Hypotenuse", path("hypotenuse"), text(kMillionNines + " 1"),
+                "leg leg: hypotenuse is inf", 0},
+    HostileCase{"SphereVolume", path("sphere_volume"), text(kMillionNines), "radius: volume is inf",
+                0},
+    // 11.999... rounds to 12.
+    HostileCase{"LongFraction", path("hexagon_area"), text("11." + kMillionNines),
+                "perimeter: area is 10.392305", 0},
+    HostileCase{"PageCount", path("page_count"), text(kMillionNines + "\n10\n"),
+                "Lines per page: Fatal error: invalid input.", 1},
+    HostileCase{"EggCartons", path("egg_cartons"), text(kMillionNines),
+                "total eggs: Fatal error: too many eggs.", 2},
+    HostileCase{"ChickensGoats", path("chickens_goats"), text("10 " + kMillionNines),
+                "heads legs: Fatal Error: invalid input.", 1}};
+INSTANTIATE_TEST_SUITE_P(MillionDigits, HostileInputTest, ::testing::ValuesIn(kMillionDigitsRows),
+                         testing_support::RowName());
 
 const std::string kBinary("\0\x01\x7f\x80\xfe\xff", 6);
 
-INSTANTIATE_TEST_SUITE_P(
-    BinaryBytes, HostileInputTest,
-    ::testing::Values(HostileCase{"HexagonArea", path("hexagon_area"), text(kBinary + "12"),
-                                  "perimeter: Fatal error: Invalid input.", 1},
-                      HostileCase{"Hypotenuse", path("hypotenuse"), text("3" + kBinary + "4"),
-                                  "leg leg: Fatal error: invalid input.", 2},
-                      HostileCase{"SphereVolume", path("sphere_volume"), text(kBinary),
-                                  "radius: Fatal error: invalid input", 1},
-                      HostileCase{"PageCount", path("page_count"),
-                                  text(std::string("10\n\0", 4) + "25"),
-                                  "Lines per page: Lines to print: Fatal error: invalid input.", 2},
-                      HostileCase{"EggCartons", path("egg_cartons"), text(kBinary),
-                                  "total eggs: Fatal error: input error.", 1},
-                      HostileCase{"ChickensGoats", path("chickens_goats"), text(kBinary),
-                                  "heads legs: Fatal Error: invalid input.", 1},
-                      // A NUL after the number is trailing text like any other.
-                      HostileCase{"NulAfterNumber", path("hexagon_area"),
-                                  text(std::string("12\0", 3)), "perimeter: area is 10.392305", 0}),
-    testing_support::RowName());
+const HostileCase kBinaryBytesRows[] = {
+    HostileCase{"HexagonArea", path("hexagon_area"), text(kBinary + "12"),
+                "perimeter: Fatal error: Invalid input.", 1},
+    HostileCase{"Hypotenuse", path("hypotenuse"), text("3" + kBinary + "4"),
+                "leg leg: Fatal error: invalid input.", 2},
+    HostileCase{"SphereVolume", path("sphere_volume"), text(kBinary),
+                "radius: Fatal error: invalid input", 1},
+    HostileCase{"PageCount", path("page_count"), text(std::string("10\n\0", 4) + "25"),
+                "Lines per page: Lines to print: Fatal error: invalid input.", 2},
+    HostileCase{"EggCartons", path("egg_cartons"), text(kBinary),
+                "total eggs: Fatal error: input error.", 1},
+    HostileCase{"ChickensGoats", path("chickens_goats"), text(kBinary),
+                "heads legs: Fatal Error: invalid input.", 1},
+    // A NUL after the number is trailing text like any other.
+    HostileCase{"NulAfterNumber", path("hexagon_area"), text(std::string("12\0", 3)),
+                "perimeter: area is 10.392305", 0}};
+INSTANTIATE_TEST_SUITE_P(BinaryBytes, HostileInputTest, ::testing::ValuesIn(kBinaryBytesRows),
+                         testing_support::RowName());
 
 } // namespace
