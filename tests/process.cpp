@@ -52,10 +52,13 @@ const std::vector<std::string> kEmulator{
 };
 
 // Writing to a program that has stopped reading must give EPIPE, not kill
-// the test; and the standard descriptors must be open, or a new pipe could
-// take one of their numbers and be lost in the child.
+// the test; a child must stay to be waited for, whatever this process
+// inherited for SIGCHLD (ignored, the kernel reaps children itself); and the
+// standard descriptors must be open, or a new pipe could take one of their
+// numbers and be lost in the child.
 const bool kProcessReady = [] {
     (void)std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGCHLD, SIG_DFL);
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) < 0) {
             open("/dev/null", O_RDWR);
@@ -113,9 +116,24 @@ void setLimit(int resource, rlim_t limit) {
     (void)setrlimit(resource, &both);
 }
 
-// Sets up the child's standard streams, its process group and its limits,
-// and starts the program; runs between fork and exec, so it calls only
-// async-signal-safe functions.
+// Gives the program every signal's default action and none blocked, as a
+// shell's child gets them, whatever this process inherited or set.
+void defaultSignals() {
+    struct sigaction initial {};
+    initial.sa_handler = SIG_DFL;
+    sigemptyset(&initial.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        (void)sigaction(signal, &initial, nullptr); // refused for SIGKILL, SIGSTOP
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    (void)sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// Sets up the child's standard streams, its process group, its signals and
+// its limits, and starts the program; runs between fork and exec, so it
+// calls only async-signal-safe functions and system calls that take no lock
+// (setrlimit, which POSIX does not list as safe, is such a call on Linux).
 [[noreturn]] void startChild(const char* program, char* const* argv, char* const* envp,
                              const Options& options, int in, int out, int err,
                              const char* terminal) {
@@ -146,6 +164,7 @@ void setLimit(int resource, rlim_t limit) {
         }
     }
     dup2(err, 2);
+    defaultSignals();
     if (options.outputFileLimit >= 0) {
         setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(options.outputFileLimit));
         (void)signal(SIGXFSZ, SIG_IGN);
@@ -153,8 +172,6 @@ void setLimit(int resource, rlim_t limit) {
     if (options.addressSpaceLimit > 0) {
         setLimit(RLIMIT_AS, options.addressSpaceLimit);
     }
-    // The program gets SIGPIPE's default action back, as from a shell.
-    (void)signal(SIGPIPE, SIG_DFL);
     execve(program, argv, envp != nullptr ? envp : environ);
     _exit(127);
 }

@@ -74,7 +74,9 @@ struct Result {
     std::string err;
     int exitStatus = -1;     // the status the program exited with, or -1
     int signal = 0;          // the signal that ended it, or 0
-    bool timedOut = false;   // its output was still open at the deadline, and it was killed
+    // At the deadline its output was still open, or it had not exited, and
+    // its group was killed.
+    bool timedOut = false;
     double cpuSeconds = 0.0; // user and system time the program used
 };
 

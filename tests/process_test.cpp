@@ -112,4 +112,25 @@ TEST(SessionDeadline, KillsOnlyTheProgramsOwnProcesses) {
     EXPECT_EQ(outcome, allAsPromised) << describe(outcome);
 }
 
+// A program starts as from a shell, with every signal at its default action
+// and none blocked, whatever the test's own process ignores or blocks.
+TEST(SessionStart, GivesTheProgramDefaultSignals) {
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGTERM, &ignored, &before), 0);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR2);
+    sigset_t mask;
+    ASSERT_EQ(sigprocmask(SIG_BLOCK, &blocked, &mask), 0);
+
+    process::Options options;
+    options.arguments = {"-E", "^Sig(Blk|Ign):", "/proc/self/status"};
+    const process::Result result = process::run("/bin/grep", {}, options);
+    (void)sigprocmask(SIG_SETMASK, &mask, nullptr);
+    (void)sigaction(SIGTERM, &before, nullptr);
+    EXPECT_EQ(result.out, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+}
+
 } // namespace

@@ -40,6 +40,11 @@ inline std::size_t fillPipe(int writeEnd) {
 class Interrupter {
 public:
     Interrupter() : target_(pthread_self()) {
+        // Delivered here even where this process inherited it blocked.
+        sigset_t interrupting;
+        sigemptyset(&interrupting);
+        sigaddset(&interrupting, SIGUSR1);
+        (void)pthread_sigmask(SIG_UNBLOCK, &interrupting, &previousMask_);
         struct sigaction action {};
         action.sa_handler = [](int) { count().fetch_add(1); };
         sigemptyset(&action.sa_mask);
@@ -60,6 +65,7 @@ public:
         stop_ = true;
         thread_.join();
         (void)sigaction(SIGUSR1, &previous_, nullptr);
+        (void)pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
     }
 
     [[nodiscard]] int interruptions() const { return count().load(); }
@@ -72,6 +78,7 @@ private:
 
     pthread_t target_;
     struct sigaction previous_ {};
+    sigset_t previousMask_{};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
