@@ -11,6 +11,7 @@
 #include "tests/test_support.hpp"
 
 #include <cstdint>
+#include <string>
 
 // NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing_support::OutputText out;
     const int status = DIALOGUE(input.stream(), out.output());
     if (out.output().lost() || !fuzz::isOneOf(out.text(), status, OUTCOMES)) {
-        fuzz::fail("the dialogue wrote something other than one of its texts with its status");
+        fuzz::fail(input,
+                   "the dialogue wrote something other than one of its texts with its status",
+                   fuzz::described(OUTCOMES),
+                   "status " + std::to_string(status) + ", " + fuzz::escaped(out.text()) +
+                       (out.output().lost() ? ", lost" : ""));
     }
     return 0;
 }

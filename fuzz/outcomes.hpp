@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace fuzz {
@@ -69,6 +70,17 @@ inline bool isOneOf(std::string_view output, int status, std::span<const Outcome
     return std::any_of(outcomes.begin(), outcomes.end(), [&](const Outcome& outcome) {
         return outcome.status == status && matches(output, outcome.pattern);
     });
+}
+
+// The outcomes as text, for a finding to show what was expected.
+inline std::string described(std::span<const Outcome> outcomes) {
+    std::string text = "one of";
+    for (const Outcome& outcome : outcomes) {
+        text += " [status " + std::to_string(outcome.status) + ", \"";
+        text += outcome.pattern;
+        text += "\"]";
+    }
+    return text;
 }
 
 namespace hexagon_area {

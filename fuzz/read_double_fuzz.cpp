@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 // NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,15 +23,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int theirConsumed = 0;
     // NOLINTNEXTLINE(cert-err34-c): the C library's "%lf" is the oracle here
     const bool converted = std::sscanf(input.text(), "%lf%n", &theirs, &theirConsumed) == 1;
+    const auto described = [](bool number, double value, long length) -> std::string {
+        if (!number) {
+            return "no number";
+        }
+        char text[128];
+        (void)std::snprintf(text, sizeof text, "%a, %ld bytes taken", value, length);
+        return text;
+    };
+    const std::string expected =
+        "as sscanf(\"%lf%n\"): " + described(converted, theirs, theirConsumed);
+    const std::string got = described(ours.converted, ours.value, consumed);
     if (converted != ours.converted) {
-        fuzz::fail("the readers disagree on whether a number was converted");
+        fuzz::fail(input, "the readers disagree on whether a number was converted", expected, got);
     }
     if (converted &&
         std::bit_cast<std::uint64_t>(theirs) != std::bit_cast<std::uint64_t>(ours.value)) {
-        fuzz::fail("the readers disagree on the value");
+        fuzz::fail(input, "the readers disagree on the value", expected, got);
     }
     if (converted && consumed != theirConsumed) {
-        fuzz::fail("the readers consumed different lengths");
+        fuzz::fail(input, "the readers consumed different lengths", expected, got);
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -32,22 +33,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int theirConsumed = 0;
     // NOLINTNEXTLINE(cert-err34-c): the C library's "%d" is the oracle here
     const bool converted = std::sscanf(input.text(), "%d%n", &theirs, &theirConsumed) == 1;
+    const auto described = [](const char* status, long long value, long length) {
+        return std::string(status) + ", " + std::to_string(value) + ", " + std::to_string(length) +
+               " bytes taken";
+    };
+    const char* const ourStatus = ours.status == console::IntStatus::ok           ? "a number"
+                                  : ours.status == console::IntStatus::outOfRange ? "out of range"
+                                                                                  : "no number";
+    const std::string got = described(ourStatus, ours.value, consumed);
     if (converted != (ours.status != console::IntStatus::noNumber)) {
-        fuzz::fail("the readers disagree on whether a number was converted");
+        fuzz::fail(input, "the readers disagree on whether a number was converted",
+                   "as sscanf(\"%d%n\"): " +
+                       described(converted ? "a number" : "no number", theirs, theirConsumed),
+                   got);
     }
     if (!converted) {
         return 0;
     }
     if (consumed != theirConsumed) {
-        fuzz::fail("the readers consumed different lengths");
+        fuzz::fail(input, "the readers consumed different lengths",
+                   "as sscanf(\"%d%n\"): " + described("a number", theirs, theirConsumed), got);
     }
     long long value = 0;
     if (fitsInt32(input.text(), value)) {
         if (ours.status != console::IntStatus::ok || ours.value != theirs || ours.value != value) {
-            fuzz::fail("a number in range was not read as the C library reads it");
+            fuzz::fail(input, "a number in range was not read as the C library reads it",
+                       described("a number", value, theirConsumed), got);
         }
     } else if (ours.status != console::IntStatus::outOfRange) {
-        fuzz::fail("a number out of range was not reported");
+        fuzz::fail(input, "a number out of range was not reported",
+                   described("out of range", value, theirConsumed), got);
     }
     return 0;
 }
