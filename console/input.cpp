@@ -10,9 +10,10 @@ namespace console {
 // failed sets the error indicator and errno. The error indicator alone does
 // not tell: it may be left from an earlier failed read, with errno since set
 // by another call (a write that had to wait, say). The indicators are read
-// without the stream's lock, as the characters are: glibc makes these forms
-// inline, where the others are functions that every run pays to look up as
-// it starts.
+// without the stream's lock, as the characters are: where glibc's headers
+// optimise (__OPTIMIZE__, any -O), these forms are inline, where the others
+// are functions that every run pays to look up as it starts; an unoptimised
+// build imports them as functions too.
 bool readWouldHaveBlocked(std::FILE* in) {
     if (feof_unlocked(in) != 0 || ferror_unlocked(in) == 0) {
         return false;

@@ -22,6 +22,7 @@ struct DialogueCase {
 };
 
 // gtest shows a row by its name and place, not by its bytes.
+// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const DialogueCase& row, std::ostream* out);
 
 class DialogueTest : public ::testing::TestWithParam<DialogueCase> {};

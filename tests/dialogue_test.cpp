@@ -34,6 +34,7 @@ TEST_P(DialogueTest, WritesExactlyAndExitsWithTheStatus) {
     expectAsTheRowSays(row, process::run(row.program, row.input));
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const DialogueCase& row, std::ostream* out) {
     *out << row.name << " (" << row.file << ":" << row.line << ")";
 }

@@ -109,11 +109,11 @@ std::optional<Example> exampleOf(const std::vector<std::string>& block, const st
         example.output += block.back().substr(0, block.back().size() - 1);
         return example;
     }
-    for (const std::string& shown : block) {
-        if (shown.starts_with("$ ")) {
-            example.commands.push_back(shown.substr(2));
+    for (const std::string& blockLine : block) {
+        if (blockLine.starts_with("$ ")) {
+            example.commands.push_back(blockLine.substr(2));
         } else {
-            example.output += shown + "\n";
+            example.output += blockLine + "\n";
         }
     }
     if (example.output.ends_with("$\n")) { // the last text ends without a line break
@@ -270,6 +270,7 @@ std::string shown(const std::string& text) {
 }
 
 // gtest names the example by where it is, not by its bytes.
+// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const Example& example, std::ostream* out) {
     *out << example.document << ":" << example.line;
 }

@@ -28,6 +28,7 @@ struct HostileCase {
     int line = __builtin_LINE();
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const HostileCase& row, std::ostream* out) {
     *out << row.name << " (" << row.file << ":" << row.line << ")";
 }

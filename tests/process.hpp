@@ -72,8 +72,8 @@ struct Chunk {
 struct Result {
     std::string out;
     std::string err;
-    int exitStatus = -1;     // the status the program exited with, or -1
-    int signal = 0;          // the signal that ended it, or 0
+    int exitStatus = -1; // the status the program exited with, or -1
+    int signal = 0;      // the signal that ended it, or 0
     // At the deadline its output was still open, or it had not exited, and
     // its group was killed.
     bool timedOut = false;

@@ -29,6 +29,7 @@ struct PipeCase {
     int line = __builtin_LINE();
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const PipeCase& row, std::ostream* out) {
     *out << row.name << " (" << row.file << ":" << row.line << ")";
 }
