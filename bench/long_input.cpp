@@ -174,7 +174,7 @@ bool runLongInputBenchmark(const LongInputPlan& plan) {
         plan.quick ? std::vector<std::size_t>{kMiB}
                    : std::vector<std::size_t>{kMiB, 8 * kMiB, 64 * kMiB};
     std::printf("long input: median CPU time of the run (ms) and peak memory (KiB); "
-                "ratio = calculator / plain C, goal < 1.00\n");
+                "ratio = calculator / plain C\n");
     std::printf("%-15s %-26s %-5s %7s  %9s %9s %6s  %8s %8s\n", "calculator", "input", "from",
                 "size", "ms", "C ms", "ratio", "peak KiB", "C KiB");
     bool allSame = true;

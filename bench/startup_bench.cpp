@@ -2,8 +2,10 @@
 // dialogue written in plain C: instructions counted by callgrind (repeatable
 // on a busy machine), wall time over many starts, and peak memory; and the
 // instructions of a C program that does nothing, the floor of any run. Ends
-// with status 1 where a goal on the figures that do not move with the
-// machine's load (instructions, peak memory) is missed.
+// with status 1 where the goal on instructions, which only the program moves,
+// is missed. Time moves with the machine's load, and the peak with how much
+// of each file the page cache holds (a page fault maps the cached pages
+// around it too), so both are printed and neither is a goal.
 //
 //   startup_bench [--quick] [--runs N]
 //   startup_bench --long [--quick]     input of 1, 8 and 64 MiB (long_input.cpp)
@@ -27,7 +29,7 @@ namespace {
 // An answer from every calculator there is: two whole numbers.
 const std::vector<process::Chunk> kAnswer{process::Chunk{"12 24\n"}};
 
-// Each instruction ratio at most this, and each peak at most plain C's.
+// Each instruction ratio at most this.
 constexpr double kInstructionGoal = 1.03;
 
 struct Figures {
@@ -89,8 +91,8 @@ bool sameAnswers(const bench::Calculator& calculator) {
 }
 
 bool runSmallBenchmark(int runs) {
-    std::printf("%s programs, %d runs each; ratio = calculator / plain C baseline; goals: "
-                "instructions <= %.2f, peak <= 1.00\n",
+    std::printf("%s programs, %d runs each; ratio = calculator / plain C baseline; goal: "
+                "instructions <= %.2f\n",
                 PROGRAM_LINKAGE, runs, kInstructionGoal);
     std::printf("an empty C program, the floor: %lld instructions, %ld KiB peak\n\n",
                 bench::countInstructions(bench::kEmptyProgram, {}),
@@ -108,7 +110,7 @@ bool runSmallBenchmark(int runs) {
                                               static_cast<double>(baseline.instructions));
         const double memoryRatio =
             ratio(static_cast<double>(ours.peakKiB), static_cast<double>(baseline.peakKiB));
-        const bool within = instructionRatio <= kInstructionGoal && memoryRatio <= 1.0;
+        const bool within = instructionRatio <= kInstructionGoal;
         met = met && within;
         std::printf("%-15s %12lld %12lld %6.3f  %9.1f %9.1f %6.3f  %8ld %8ld %6.3f%s\n",
                     calculator.name.c_str(), ours.instructions, baseline.instructions,
@@ -116,8 +118,7 @@ bool runSmallBenchmark(int runs) {
                     ratio(ours.microsecondsPerRun, baseline.microsecondsPerRun), ours.peakKiB,
                     baseline.peakKiB, memoryRatio, within ? "" : "  MISSED");
     }
-    std::printf("\n%s\n",
-                met ? "instructions and peak memory within the goals" : "a goal is missed");
+    std::printf("\n%s\n", met ? "instructions within the goal" : "the goal is missed");
     return met;
 }
 
