@@ -7,8 +7,9 @@ include(GNUInstallDirs)
 # says otherwise), which a packager may leave out or put where the
 # distribution keeps licences. The .deb takes instead of it the component
 # debian: the copyright in Debian's machine-readable format and the Debian
-# changelog, where Debian wants them whatever DOCDIR says
-# (cmake/PackageTime.cmake picks the components per package). Manual pages
+# changelog, where Debian wants them whatever DOCDIR says, and the .rpm the
+# component rpm, LICENSE where Fedora wants it (cmake/PackageTime.cmake
+# picks the components per package). Manual pages
 # and the changelog are installed compressed with gzip -9n, which keeps no
 # name or time inside, so that two builds of the same sources give the same
 # bytes.
@@ -97,6 +98,10 @@ License: Expat
 endfunction()
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license)
+# The .rpm's licence, where Fedora keeps licences whatever DOCDIR says.
+set(CALCULATORS_RPM_LICENSE_DIR ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${CALCULATORS_PACKAGE_NAME})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CALCULATORS_RPM_LICENSE_DIR}
+        COMPONENT rpm EXCLUDE_FROM_ALL)
 install_debian_copyright()
 install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${CALCULATORS_DEBIAN_DOC_DIR}
                    COMPONENT debian)

@@ -7,11 +7,41 @@ source_date_epoch(${CPACK_CALCULATORS_SOURCE_DIR} date)
 set(ENV{SOURCE_DATE_EPOCH} "${date}")
 
 # The .deb holds the programs and manual pages with Debian's copyright file
-# and changelog; the .rpm the same with LICENSE; the .tar.gz holds what
-# cmake --install puts in place.
+# and changelog; the .rpm the same with LICENSE in /usr/share/licenses; the
+# .tar.gz holds what cmake --install puts in place.
 set(project "${CPACK_CALCULATORS_BINARY_DIR};${CPACK_CALCULATORS_PROJECT}")
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_INSTALL_CMAKE_PROJECTS "${project};Unspecified;/" "${project};debian;/")
 elseif(CPACK_GENERATOR STREQUAL "RPM")
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${project};Unspecified;/" "${project};license;/")
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${project};Unspecified;/" "${project};rpm;/")
+endif()
+
+# rpmbuild cannot work in a folder whose path has a space. Where the build
+# folder's has one, it works through a link without one: a new folder of the
+# temporary directory holds a link to the build folder, and the next such run
+# removes it.
+if(CPACK_GENERATOR STREQUAL "RPM" AND CPACK_PACKAGE_DIRECTORY MATCHES " ")
+  set(temporary /tmp)
+  if(DEFINED ENV{TMPDIR})
+    set(temporary $ENV{TMPDIR})
+  endif()
+  file(GLOB earlier LIST_DIRECTORIES true ${temporary}/console-calculators-rpm.*)
+  foreach(folder IN LISTS earlier)
+    if(IS_SYMLINK ${folder}/build)
+      file(READ_SYMLINK ${folder}/build target)
+      if(target STREQUAL CPACK_PACKAGE_DIRECTORY)
+        file(REMOVE_RECURSE ${folder})
+      endif()
+    endif()
+  endforeach()
+  execute_process(COMMAND mktemp -d ${temporary}/console-calculators-rpm.XXXXXXXX
+                  OUTPUT_VARIABLE link_folder OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE failed)
+  if(failed OR link_folder MATCHES " ")
+    message(FATAL_ERROR "rpmbuild cannot work in ${CPACK_PACKAGE_DIRECTORY}, whose path has a "
+                        "space, nor through a link in a new folder of ${temporary}: set TMPDIR "
+                        "to a folder whose path has no space")
+  endif()
+  file(CREATE_LINK ${CPACK_PACKAGE_DIRECTORY} ${link_folder}/build SYMBOLIC)
+  set(CPACK_TOPLEVEL_DIRECTORY ${link_folder}/build/_CPack_Packages/${CPACK_TOPLEVEL_TAG}/RPM)
 endif()

@@ -38,7 +38,13 @@ endfunction()
 # sets output to what it printed; where it failed, or could not be run at
 # all, output is empty and reason says why.
 function(ask_git clone output reason)
-  execute_process(COMMAND git -C "${clone}" ${ARGN}
+  find_program(CALCULATORS_GIT git)
+  if(NOT CALCULATORS_GIT)
+    set(${output} "" PARENT_SCOPE)
+    set(${reason} "git is not installed (no git on PATH)" PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND ${CALCULATORS_GIT} -C "${clone}" ${ARGN}
                   OUTPUT_VARIABLE printed ERROR_VARIABLE why RESULT_VARIABLE failed
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
   if(NOT failed)

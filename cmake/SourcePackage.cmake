@@ -20,13 +20,18 @@ if(why)
   message(FATAL_ERROR "The source package is made with git archive, from a git clone of the "
                       "sources, and git cannot read one here: ${why}")
 endif()
-execute_process(COMMAND git -C "${SOURCE}" status --porcelain --untracked-files=no
+execute_process(COMMAND ${CALCULATORS_GIT} -C "${SOURCE}" status --porcelain
+                        --untracked-files=no
                 OUTPUT_VARIABLE changes)
 if(changes)
   message(WARNING "The source package holds the last commit; these changes are not in it:\n"
                   "${changes}")
 endif()
-execute_process(COMMAND git -C "${SOURCE}" -c tar.umask=022 archive --format=tar.gz
-                        "--prefix=${NAME}/" "--output=${OUTPUT}" HEAD
-                COMMAND_ERROR_IS_FATAL ANY)
+# The tar is compressed here, by gzip -9n, rather than by git archive, whose
+# compressor and its bytes depend on git's version.
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND ${CALCULATORS_GIT} -C "${SOURCE}" -c tar.umask=022 archive --format=tar
+                        "--prefix=${NAME}/" HEAD
+                COMMAND ${GZIP} -9n
+                OUTPUT_FILE "${OUTPUT}" COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Wrote ${OUTPUT}")
