@@ -17,7 +17,9 @@ if(NOT CPACK_PACKAGE_FILES)
   # Before: every folder gets the mode 0755, every program 0755 and every
   # other file 0644, and all are dated SOURCE_DATE_EPOCH. Links keep theirs.
   string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC) # SOURCE_DATE_EPOCH's, for touch -t
+  # The folder itself too: the .tar.gz holds it as its top.
   file(GLOB_RECURSE paths LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+  list(APPEND paths "${CPACK_TEMPORARY_DIRECTORY}")
   foreach(path IN LISTS paths)
     if(IS_SYMLINK "${path}")
       continue()
