@@ -4,7 +4,9 @@
 set(CPACK_PACKAGE_NAME ${CALCULATORS_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Console calculators maintainers")
 set(CPACK_PACKAGE_CONTACT "Console calculators maintainers <maintainers@users.noreply.c-seed-33a4f51e.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small interactive console calculators")
+# The summary of every package is the project's description; the .rpm's
+# takes it too.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 
 # The description names the calculators on the list, in lines that fit the
 # 80 columns every package format's tools show.
@@ -63,7 +65,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE "MIT")
-set(CPACK_RPM_PACKAGE_SUMMARY "Small interactive console calculators")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
