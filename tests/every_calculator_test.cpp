@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <unistd.h>
@@ -177,6 +178,11 @@ struct LateCase {
     Descriptors descriptors;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
+void PrintTo(const LateCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class LateInputTest : public ::testing::TestWithParam<std::tuple<std::string, LateCase>> {
 protected:
     [[nodiscard]] std::string program() const { return programs::path(std::get<0>(GetParam())); }
@@ -308,6 +314,11 @@ struct LongCase {
     std::size_t times;
     std::size_t shortTimes;
 };
+
+// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
+void PrintTo(const LongCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const LongCase kLongCases[] = {
     {"Blanks", "", " \t\n\n", kLong / 4, 0},

@@ -115,6 +115,10 @@ TEST(SessionDeadline, KillsOnlyTheProgramsOwnProcesses) {
 // A program starts as from a shell, with every signal at its default action
 // and none blocked, whatever the test's own process ignores or blocks.
 TEST(SessionStart, GivesTheProgramDefaultSignals) {
+#ifdef PROGRAMS_EMULATED
+    GTEST_SKIP() << "every program runs under the emulator here, which handles the signals of "
+                    "the program it runs itself";
+#endif
     struct sigaction ignored {};
     ignored.sa_handler = SIG_IGN;
     struct sigaction before {};
