@@ -23,10 +23,10 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -146,10 +146,37 @@ std::string unescapeRoff(const std::string& roff, const std::string& document, i
     return text;
 }
 
+struct StatusRow {
+    int status;
+    std::string input;
+    std::string text;
+};
+
+// A row "| <status> | `<input>` | `<text>` ... |" of a table of statuses.
+std::optional<StatusRow> statusRow(const std::string& line) {
+    std::size_t digits = 2;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])) != 0) {
+        ++digits;
+    }
+    if (!line.starts_with("| ") || digits == 2 || line.compare(digits, 4, " | `") != 0) {
+        return std::nullopt;
+    }
+    const std::size_t inputEnd = line.find('`', digits + 4);
+    if (inputEnd == std::string::npos || line.compare(inputEnd, 5, "` | `") != 0) {
+        return std::nullopt;
+    }
+    const std::size_t textEnd = line.find('`', inputEnd + 5);
+    if (textEnd == std::string::npos || !line.ends_with("|")) {
+        return std::nullopt;
+    }
+    return StatusRow{std::stoi(line.substr(2, digits - 2)),
+                     line.substr(digits + 4, inputEnd - digits - 4),
+                     line.substr(inputEnd + 5, textEnd - inputEnd - 5)};
+}
+
 void readmeExamples(std::vector<Example>& examples) {
     const std::string document = "README.md";
     const auto lines = linesOf(document);
-    static const std::regex kStatusRow(R"(^\| (\d+) \| `([^`]*)` \| `([^`]*)`.*\|$)");
     std::string section; // the calculator whose section this is, if any
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -166,12 +193,12 @@ void readmeExamples(std::vector<Example>& examples) {
             i = end;
         } else if (line.starts_with("#")) {
             section = line.starts_with("### ") && isListed(line.substr(4)) ? line.substr(4) : "";
-        } else if (std::smatch row; !section.empty() && std::regex_match(line, row, kStatusRow)) {
+        } else if (const auto row = statusRow(line); row && !section.empty()) {
             Example example = exampleAt(document, number, Kind::status);
             example.calculator = section;
-            example.status = std::stoi(row[1]);
-            example.input = row[2].str() + "\n";
-            example.output = row[3];
+            example.status = row->status;
+            example.input = row->input + "\n";
+            example.output = row->text;
             example.pattern = example.output.find('<') != std::string::npos;
             examples.push_back(example);
         }
@@ -189,7 +216,6 @@ void manualPageExamples(const std::string& calculator, std::vector<Example>& exa
             inputs.try_emplace(row.status, row.input);
         }
     }
-    static const std::regex kBold(R"(\\fB(.*?)\\fP)");
     std::string section;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -214,14 +240,17 @@ void manualPageExamples(const std::string& calculator, std::vector<Example>& exa
                  ++next) {
                 entry += lines[next] + " ";
             }
-            std::smatch bold;
-            if (!std::regex_search(entry, bold, kBold)) {
+            const std::size_t boldFrom = entry.find("\\fB");
+            const std::size_t boldTo =
+                boldFrom == std::string::npos ? boldFrom : entry.find("\\fP", boldFrom);
+            if (boldTo == std::string::npos) {
                 continue;
             }
             Example example = exampleAt(document, number, Kind::status);
             example.calculator = calculator;
             example.status = std::stoi(line.substr(3));
-            example.output = unescapeRoff(bold[1], document, number);
+            example.output =
+                unescapeRoff(entry.substr(boldFrom + 3, boldTo - boldFrom - 3), document, number);
             const auto input = inputs.find(example.status);
             if (input == inputs.end()) {
                 throw Unreadable(document, number,
@@ -247,13 +276,59 @@ std::vector<Example> allExamples() {
     return examples;
 }
 
-// The text as a pattern in which <word> stands for a number as printed.
-std::regex patternOf(const std::string& text) {
-    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
-    static const std::regex kPlaceholder("<[a-z ]+>");
-    const std::string escaped = std::regex_replace(text, kSpecial, R"(\$&)");
-    return std::regex(".*" +
-                      std::regex_replace(escaped, kPlaceholder, "(-?[0-9]+(\\.[0-9]+)?|inf)"));
+// How much of text, from its start, a number as the calculators print it
+// takes: an optional minus and digits with an optional fraction, or inf.
+std::size_t numberAt(std::string_view text) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    if (text.substr(at).starts_with("inf")) {
+        return at + 3;
+    }
+    const std::size_t digitsFrom = at;
+    const auto digits = [&] {
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+            ++at;
+        }
+    };
+    digits();
+    if (at == digitsFrom) {
+        return 0;
+    }
+    if (at + 1 < text.size() && text[at] == '.' &&
+        std::isdigit(static_cast<unsigned char>(text[at + 1])) != 0) {
+        ++at;
+        digits();
+    }
+    return at;
+}
+
+// Whether the text is the pattern whole, where <word> stands for a number.
+bool matches(std::string_view text, std::string_view pattern) {
+    while (!pattern.empty()) {
+        if (pattern.starts_with('<') && pattern.find('>') != std::string_view::npos) {
+            const std::size_t taken = numberAt(text);
+            if (taken == 0) {
+                return false;
+            }
+            text.remove_prefix(taken);
+            pattern.remove_prefix(pattern.find('>') + 1);
+        } else if (!text.empty() && text.front() == pattern.front()) {
+            text.remove_prefix(1);
+            pattern.remove_prefix(1);
+        } else {
+            return false;
+        }
+    }
+    return text.empty();
+}
+
+// Whether the output ends with the pattern, after the prompts.
+bool endsWithPattern(std::string_view output, std::string_view pattern) {
+    for (std::size_t from = 0; from <= output.size(); ++from) {
+        if (matches(output.substr(from), pattern)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string directoryOfPrograms() {
@@ -312,7 +387,7 @@ TEST_P(DocumentTest, ShowsWhatTheProgramDoes) {
         }
         return;
     }
-    const bool written = example.pattern ? std::regex_match(result.out, patternOf(example.output))
+    const bool written = example.pattern ? endsWithPattern(result.out, example.output)
                                          : result.out.ends_with(example.output);
     if (!written || result.exitStatus != example.status || !result.err.empty()) {
         ADD_FAILURE_AT(document.c_str(), example.line)
