@@ -1,6 +1,7 @@
 # Run by cpack before it packs the files it installed (CPACK_PRE_BUILD_SCRIPTS)
 # and after it made each package (CPACK_POST_BUILD_SCRIPTS), so that neither
 # the builder's umask nor a file's own age reaches a package's bytes.
+
 # deterministic_tar_gz(<folder> <archive> <member>...): the members of the
 # folder in an archive whose bytes depend on nothing but their contents,
 # names and modes: sorted by name, owned by 0:0, dated SOURCE_DATE_EPOCH, and
@@ -67,6 +68,9 @@ elseif(CPACK_GENERATOR STREQUAL "DEB")
     string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control
            "${control}")
     file(WRITE ${members}/control/control "${control}")
+    # Extracted under the umask, they take 0644 again, as cpack packs them.
+    file(CHMOD ${members}/control/control ${members}/control/md5sums
+         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     file(REMOVE ${members}/control.tar.gz)
     deterministic_tar_gz(${members}/control ${members}/control.tar.gz ./md5sums ./control)
     file(REMOVE ${package})
