@@ -23,7 +23,6 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,7 +70,7 @@ struct Unreadable : std::runtime_error {
 std::vector<std::string> linesOf(const std::string& document) {
     std::ifstream file(std::string(CALCULATORS_SOURCE_DIR) + "/" + document);
     if (!file) {
-        throw std::runtime_error(document + ": cannot be read");
+        throw Unreadable(document, 1, "the document cannot be opened");
     }
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) {
