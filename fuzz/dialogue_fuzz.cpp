@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing_support::OutputText out;
     const int status = DIALOGUE(input.stream(), out.output());
     if (out.output().lost() || !fuzz::isOneOf(out.text(), status, OUTCOMES)) {
-        fuzz::fail(input,
-                   "the dialogue wrote something other than one of its texts with its status",
-                   fuzz::described(OUTCOMES),
-                   "status " + std::to_string(status) + ", " + fuzz::escaped(out.text()) +
-                       (out.output().lost() ? ", lost" : ""));
+        fuzz::fail(
+            input, "the dialogue wrote something other than one of its texts with its status",
+            fuzz::described(OUTCOMES),
+            "status " + std::to_string(status) + ", " + testing_support::escaped(out.text()) +
+                (out.output().lost() ? ", lost" : ""));
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 // for the C library's own sscanf, which stops at the first NUL byte just as
 // the readers do (a NUL is neither white space nor part of a number).
 
+#include "tests/test_support.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -55,36 +57,13 @@ private:
     std::FILE* stream_;
 };
 
-// The bytes as a C string literal: every byte that is not printable ASCII
-// as an escape, so that a finding can be read, and typed again as a test.
-inline std::string escaped(std::string_view bytes) {
-    std::string text = "\"";
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += c;
-        } else if (c == '\n') {
-            text += "\\n";
-        } else if (byte >= 0x20 && byte < 0x7f) {
-            text += c;
-        } else {
-            char hex[8];
-            (void)std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            text += hex;
-            // A hexadecimal escape takes every hex digit after it.
-            text += "\"\"";
-        }
-    }
-    return text + "\"";
-}
-
 // Reports a finding with the input that gave it, what was expected of it and
 // what came instead, then aborts, so that libFuzzer keeps the input.
 [[noreturn]] inline void fail(const Input& input, const char* what, const std::string& expected,
                               const std::string& got) {
     (void)std::fprintf(stderr, "finding: %s\n  input:    %s\n  expected: %s\n  got:      %s\n",
-                       what, escaped(input.bytes()).c_str(), expected.c_str(), got.c_str());
+                       what, testing_support::escaped(input.bytes()).c_str(), expected.c_str(),
+                       got.c_str());
     std::abort();
 }
 

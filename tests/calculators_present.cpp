@@ -19,12 +19,10 @@ int main() {
         }
     }
     if (missing > 0) {
-        std::string directory = programs::path("");
-        directory.pop_back(); // the slash before the name
         (void)std::fprintf(stderr,
                            "%s has %d of the calculators missing: build them, or set "
                            "CALCULATORS_PROGRAM_DIR to a directory that holds them all\n",
-                           directory.c_str(), missing);
+                           programs::directory().c_str(), missing);
     }
     return missing > 0 ? 1 : 0;
 }

@@ -21,9 +21,16 @@ struct DialogueCase {
     int line = __builtin_LINE();
 };
 
-// gtest shows a row by its name and place, not by its bytes.
+// gtest shows a row by its name and place, not by its bytes: each table's
+// PrintTo, which gtest finds beside the row's type, calls this.
+template <class Row> void printRow(const Row& row, std::ostream* out) {
+    *out << row.name << " (" << row.file << ":" << row.line << ")";
+}
+
 // NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
-void PrintTo(const DialogueCase& row, std::ostream* out);
+inline void PrintTo(const DialogueCase& row, std::ostream* out) {
+    printRow(row, out);
+}
 
 class DialogueTest : public ::testing::TestWithParam<DialogueCase> {};
 

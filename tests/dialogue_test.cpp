@@ -33,8 +33,3 @@ TEST_P(DialogueTest, WritesExactlyAndExitsWithTheStatus) {
     const DialogueCase& row = GetParam();
     expectAsTheRowSays(row, process::run(row.program, row.input));
 }
-
-// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
-void PrintTo(const DialogueCase& row, std::ostream* out) {
-    *out << row.name << " (" << row.file << ":" << row.line << ")";
-}

@@ -14,6 +14,7 @@
 
 #include "tests/process.hpp"
 #include "tests/programs.hpp"
+#include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -330,19 +331,6 @@ bool endsWithPattern(std::string_view output, std::string_view pattern) {
     return false;
 }
 
-std::string directoryOfPrograms() {
-    const std::string any = programs::path(programs::listed().front());
-    return any.substr(0, any.rfind('/'));
-}
-
-std::string shown(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
-    }
-    return "\"" + escaped + "\"";
-}
-
 // gtest names the example by where it is, not by its bytes.
 // NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const Example& example, std::ostream* out) {
@@ -367,22 +355,25 @@ TEST_P(DocumentTest, ShowsWhatTheProgramDoes) {
         process::Options options;
         options.arguments = {"-c", script};
         options.environment =
-            std::vector<std::string>{"PATH=" + directoryOfPrograms() + ":/usr/bin:/bin"};
+            std::vector<std::string>{"PATH=" + programs::directory() + ":/usr/bin:/bin"};
         const process::Result result = process::run("/bin/sh", {}, options);
         if (result.out != example.output || !result.err.empty()) {
             ADD_FAILURE_AT(document.c_str(), example.line)
-                << where << ": this session prints " << shown(result.out) << " (standard error "
-                << shown(result.err) << "), where the document shows " << shown(example.output);
+                << where << ": this session prints " << testing_support::escaped(result.out)
+                << " (standard error " << testing_support::escaped(result.err)
+                << "), where the document shows " << testing_support::escaped(example.output);
         }
         return;
     }
     const process::Result result = process::run(programs::path(example.calculator), example.input);
-    const std::string run = example.calculator + " given " + shown(example.input);
+    const std::string run =
+        example.calculator + " given " + testing_support::escaped(example.input);
     if (example.kind == Kind::dialogue) {
         if (result.out != example.output || !result.err.empty()) {
             ADD_FAILURE_AT(document.c_str(), example.line)
-                << where << ": " << run << " writes " << shown(result.out) << " (standard error "
-                << shown(result.err) << "), where the document shows " << shown(example.output);
+                << where << ": " << run << " writes " << testing_support::escaped(result.out)
+                << " (standard error " << testing_support::escaped(result.err)
+                << "), where the document shows " << testing_support::escaped(example.output);
         }
         return;
     }
@@ -390,9 +381,9 @@ TEST_P(DocumentTest, ShowsWhatTheProgramDoes) {
                                          : result.out.ends_with(example.output);
     if (!written || result.exitStatus != example.status || !result.err.empty()) {
         ADD_FAILURE_AT(document.c_str(), example.line)
-            << where << ": " << run << " writes " << shown(result.out) << " and exits with "
-            << result.exitStatus << ", where the document shows " << shown(example.output)
-            << " with status " << example.status;
+            << where << ": " << run << " writes " << testing_support::escaped(result.out)
+            << " and exits with " << result.exitStatus << ", where the document shows "
+            << testing_support::escaped(example.output) << " with status " << example.status;
     }
 }
 

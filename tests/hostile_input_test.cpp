@@ -30,7 +30,7 @@ struct HostileCase {
 
 // NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const HostileCase& row, std::ostream* out) {
-    *out << row.name << " (" << row.file << ":" << row.line << ")";
+    printRow(row, out);
 }
 
 class HostileInputTest : public ::testing::TestWithParam<HostileCase> {};

@@ -10,14 +10,19 @@
 
 namespace programs {
 
-// The path of the calculator of that name: in the build's directory of
-// programs, or in the directory CALCULATORS_PROGRAM_DIR names where it is set
-// in the environment, to run the tests on programs built or installed
-// elsewhere (with another C library, from a package).
-inline std::string path(std::string_view name) {
+// The directory of the programs under test: the build's, or the one
+// CALCULATORS_PROGRAM_DIR names where it is set in the environment, to run
+// the tests on programs built or installed elsewhere (with another C
+// library, from a package).
+inline std::string directory() {
     const char* elsewhere = std::getenv("CALCULATORS_PROGRAM_DIR");
     const bool set = elsewhere != nullptr && *elsewhere != '\0';
-    return std::string(set ? elsewhere : CALCULATORS_PROGRAM_DIR) + "/" + std::string(name);
+    return set ? elsewhere : CALCULATORS_PROGRAM_DIR;
+}
+
+// The path of the calculator of that name, in that directory.
+inline std::string path(std::string_view name) {
+    return directory() + "/" + std::string(name);
 }
 
 // The names of all the calculators, in the order of calculators.txt, which

@@ -31,7 +31,7 @@ struct PipeCase {
 
 // NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
 void PrintTo(const PipeCase& row, std::ostream* out) {
-    *out << row.name << " (" << row.file << ":" << row.line << ")";
+    printRow(row, out);
 }
 
 class PromptThroughPipeTest : public ::testing::TestWithParam<PipeCase> {};

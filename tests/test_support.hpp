@@ -104,6 +104,30 @@ private:
     rlimit previous_{};
 };
 
+// The bytes as a C string literal: every byte that is not printable ASCII
+// as an escape, so that a finding can be read, and typed again as a test.
+inline std::string escaped(std::string_view bytes) {
+    std::string text = "\"";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += c;
+        } else if (c == '\n') {
+            text += "\\n";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            text += c;
+        } else {
+            char hex[8];
+            (void)std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            text += hex;
+            // A hexadecimal escape takes every hex digit after it.
+            text += "\"\"";
+        }
+    }
+    return text + "\"";
+}
+
 // Names each row of a parameterised table after its name field.
 struct RowName {
     template <class Info> std::string operator()(const Info& row) const { return row.param.name; }
