@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -94,7 +95,10 @@ private:
         return true;
     }
 
-    std::string path_ = "/tmp/calculators-long-input-" + std::to_string(getpid());
+    // In TMPDIR, where the user keeps temporary files.
+    std::string path_ = (std::filesystem::temp_directory_path() /
+                         ("calculators-long-input-" + std::to_string(getpid())))
+                            .string();
 };
 
 struct Sample {

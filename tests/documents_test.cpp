@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -354,9 +355,10 @@ TEST_P(DocumentTest, ShowsWhatTheProgramDoes) {
         }
         process::Options options;
         options.arguments = {"-c", script};
-        options.environment =
-            std::vector<std::string>{"PATH=" + programs::directory() + ":/usr/bin:/bin"};
-        const process::Result result = process::run("/bin/sh", {}, options);
+        const char* path = std::getenv("PATH");
+        options.environment = std::vector<std::string>{"PATH=" + programs::directory() + ":" +
+                                                       (path != nullptr ? path : "")};
+        const process::Result result = process::run(SHELL_PROGRAM, {}, options);
         if (result.out != example.output || !result.err.empty()) {
             ADD_FAILURE_AT(document.c_str(), example.line)
                 << where << ": this session prints " << testing_support::escaped(result.out)

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <sched.h>
 #include <string>
@@ -112,6 +113,31 @@ TEST(SessionDeadline, KillsOnlyTheProgramsOwnProcesses) {
     EXPECT_EQ(outcome, allAsPromised) << describe(outcome);
 }
 
+// The signals a program can be given, as the bits of /proc's SigBlk and
+// SigIgn: those sigaction takes. glibc keeps the two below SIGRTMIN for
+// itself and refuses them; make and ninja start their children through
+// posix_spawn, which leaves them ignored, and no harness can reset them.
+std::uint64_t signalsAProgramCanBeGiven() {
+    std::uint64_t signals = 0;
+    for (int signal = 1; signal < NSIG && signal <= 64; ++signal) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0) {
+            signals |= std::uint64_t{1} << (signal - 1);
+        }
+    }
+    return signals;
+}
+
+// The mask in a line "<field>:\t<hex>" of /proc/<pid>/status.
+std::uint64_t statusMask(const std::string& status, const std::string& field) {
+    const std::string::size_type at = status.find(field + ":\t");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << field << " in " << status;
+        return ~std::uint64_t{0};
+    }
+    return std::stoull(status.substr(at + field.size() + 2), nullptr, 16);
+}
+
 // A program starts as from a shell, with every signal at its default action
 // and none blocked, whatever the test's own process ignores or blocks.
 TEST(SessionStart, GivesTheProgramDefaultSignals) {
@@ -131,10 +157,12 @@ TEST(SessionStart, GivesTheProgramDefaultSignals) {
 
     process::Options options;
     options.arguments = {"-E", "^Sig(Blk|Ign):", "/proc/self/status"};
-    const process::Result result = process::run("/bin/grep", {}, options);
+    const process::Result result = process::run(GREP, {}, options);
     (void)sigprocmask(SIG_SETMASK, &mask, nullptr);
     (void)sigaction(SIGTERM, &before, nullptr);
-    EXPECT_EQ(result.out, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+    const std::uint64_t signals = signalsAProgramCanBeGiven();
+    EXPECT_EQ(statusMask(result.out, "SigBlk") & signals, 0U) << result.out;
+    EXPECT_EQ(statusMask(result.out, "SigIgn") & signals, 0U) << result.out;
 }
 
 } // namespace
