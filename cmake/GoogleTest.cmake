@@ -17,9 +17,16 @@ if(CALCULATORS_GOOGLETEST_SOURCE)
 else()
   find_package(GTest)
   if(NOT GTest_FOUND)
-    message(WARNING "GoogleTest was not found, so only the programs are built, without "
-                    "their tests. Install libgtest-dev to build the tests, or configure "
-                    "with -DBUILD_TESTING=OFF to build only the programs without this warning.")
+    set(missing "GoogleTest was not found, so only the programs are built, without their tests. "
+                "Install libgtest-dev to build the tests, or configure with "
+                "-DBUILD_TESTING=OFF to build only the programs.")
+    string(JOIN "" missing ${missing})
+    message(WARNING "${missing}")
+    # A build configured with its tests passes no test run without them: its
+    # one test fails, saying what to install.
+    set(fails ${CMAKE_BINARY_DIR}/googletest_missing.cmake)
+    file(WRITE ${fails} "message(FATAL_ERROR [==[${missing}]==])\n")
+    add_test(NAME googletest_missing COMMAND ${CMAKE_COMMAND} -P ${fails})
     return()
   endif()
 endif()
