@@ -30,6 +30,17 @@ function(install_compressed source destination)
   install_built(${copy}.gz ${destination} ${ARGN})
 endfunction()
 
+# The date of the sources, as the build last found it: the manual pages are
+# dated with it. It is looked up at every build, and the file changes only
+# when the date does.
+set(CALCULATORS_SOURCE_DATE_FILE ${CMAKE_BINARY_DIR}/source-date-epoch)
+add_custom_target(source_date
+                  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+                          -DOUTPUT=${CALCULATORS_SOURCE_DATE_FILE}
+                          -P ${PROJECT_SOURCE_DIR}/cmake/SourceDateFile.cmake
+                  BYPRODUCTS ${CALCULATORS_SOURCE_DATE_FILE}
+                  VERBATIM)
+
 # Installs the manual page man/<name>.1 of a calculator, with the project's
 # version and a SEE ALSO section naming the others on the list. The page as installed, before it is
 # compressed, is kept as man/<name>.1 in the build tree, to be checked.
@@ -41,14 +52,17 @@ function(install_manual_page name)
   set(page ${CMAKE_BINARY_DIR}/man/${name}.1)
   add_custom_command(OUTPUT ${page}.gz
                      COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DOUTPUT=${page}
-                             -DVERSION=${PROJECT_VERSION} -DSEE_ALSO=${see_also}
+                             -DVERSION=${PROJECT_VERSION}
+                             -DDATE_FILE=${CALCULATORS_SOURCE_DATE_FILE} -DSEE_ALSO=${see_also}
                              -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
                      COMMAND ${GZIP} -9nkf ${page}
                      DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
-                             ${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake
+                             ${CALCULATORS_SOURCE_DATE_FILE}
                      COMMENT "Writing and compressing the manual page of ${name}"
                      VERBATIM)
   install_built(${page}.gz ${CMAKE_INSTALL_MANDIR}/man1)
+  # Make knows the date's file only through the target that writes it.
+  add_dependencies(build_${name}.1.gz source_date)
 endfunction()
 
 # install_built(<file> <destination> [COMPONENT <component>]): the file is
@@ -71,6 +85,7 @@ endfunction()
 # holder is what follows "Copyright", "(c)" or "(C)" on its line.
 function(install_debian_copyright)
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
   string(REGEX MATCH "Copyright( \\([cC]\\))? ([^\n]+)\n" copyright_line "${licence}")
   set(holder "${CMAKE_MATCH_2}")
   if(NOT holder)

@@ -1,14 +1,13 @@
 # Run by the build as
-#   cmake -DSOURCE=... -DOUTPUT=... -DVERSION=... -DSEE_ALSO=a,b,c -P
+#   cmake -DSOURCE=... -DOUTPUT=... -DVERSION=... -DDATE_FILE=... -DSEE_ALSO=a,b,c -P
 # writes the manual page SOURCE to OUTPUT with the project's version in
-# place of @VERSION@, the date of the sources (the commit's, as the packages
-# are dated; where none is known, the page's own) in place of @DATE@, and a
+# place of @VERSION@, the date of the sources in DATE_FILE (the commit's, as
+# the packages are dated; where none is known, the page's own) in place of
+# @DATE@, and a
 # SEE ALSO section that names the section 1 pages in SEE_ALSO, the other
 # calculators, so that no page names them by hand.
 cmake_minimum_required(VERSION 3.21...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake)
-get_filename_component(sources ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-known_source_date(${sources} epoch why)
+file(READ ${DATE_FILE} epoch)
 if(epoch)
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
   string(TIMESTAMP date "%Y-%m-%d" UTC)
