@@ -23,10 +23,10 @@ else()
     string(JOIN "" missing ${missing})
     message(WARNING "${missing}")
     # A build configured with its tests passes no test run without them: its
-    # one test fails, saying what to install.
+    # one test fails, named for what to install, and saying it.
     set(fails ${CMAKE_BINARY_DIR}/googletest_missing.cmake)
     file(WRITE ${fails} "message(FATAL_ERROR [==[${missing}]==])\n")
-    add_test(NAME googletest_missing COMMAND ${CMAKE_COMMAND} -P ${fails})
+    add_test(NAME install_libgtest-dev_to_run_the_tests COMMAND ${CMAKE_COMMAND} -P ${fails})
     return()
   endif()
 endif()

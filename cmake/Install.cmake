@@ -72,6 +72,7 @@ function(install_built file destination)
   cmake_parse_arguments(PARSE_ARGV 2 BUILT "" "COMPONENT" "")
   get_filename_component(name ${file} NAME)
   add_custom_target(build_${name} ALL DEPENDS ${file})
+  set_property(GLOBAL APPEND PROPERTY CALCULATORS_INSTALLED_TARGETS build_${name})
   if(BUILT_COMPONENT)
     install(FILES ${file} DESTINATION ${destination}
             COMPONENT ${BUILT_COMPONENT} EXCLUDE_FROM_ALL)

@@ -6,21 +6,21 @@ include(${CPACK_CALCULATORS_SOURCE_DIR}/cmake/SourceDate.cmake)
 source_date_epoch(${CPACK_CALCULATORS_SOURCE_DIR} date)
 set(ENV{SOURCE_DATE_EPOCH} "${date}")
 
-# The .deb holds the programs and manual pages with Debian's copyright file
-# and changelog; the .rpm the same with LICENSE in /usr/share/licenses; the
-# .tar.gz holds what cmake --install puts in place.
+# The .rpm holds the programs and manual pages with LICENSE, marked as the
+# licence, in the licences' folder under the prefix it installs in.
 set(project "${CPACK_CALCULATORS_BINARY_DIR};${CPACK_CALCULATORS_PROJECT}")
-if(CPACK_GENERATOR STREQUAL "DEB")
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${project};Unspecified;/" "${project};debian;/")
-elseif(CPACK_GENERATOR STREQUAL "RPM")
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${project};Unspecified;/" "${project};rpm;/")
+set(CPACK_INSTALL_CMAKE_PROJECTS "${project};Unspecified;/" "${project};rpm;/")
+if(NOT CPACK_PACKAGING_INSTALL_PREFIX)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr) # the .rpm's default, set only after this file
 endif()
+set(CPACK_RPM_USER_FILELIST
+    "%license ${CPACK_PACKAGING_INSTALL_PREFIX}/${CPACK_CALCULATORS_RPM_LICENSE_DIR}/LICENSE")
 
 # rpmbuild cannot work in a folder whose path has a space. Where the build
 # folder's has one, it works through a link without one: a new folder of the
 # temporary directory holds a link to the build folder, and the next such run
 # removes it.
-if(CPACK_GENERATOR STREQUAL "RPM" AND CPACK_PACKAGE_DIRECTORY MATCHES " ")
+if(CPACK_PACKAGE_DIRECTORY MATCHES " ")
   set(temporary /tmp)
   if(DEFINED ENV{TMPDIR})
     set(temporary $ENV{TMPDIR})

@@ -1,11 +1,12 @@
-# Packages of the installed programs and manual pages: `cpack --preset release`
-# makes a .tar.gz and a .deb in build/release, `cpack --preset rpm` an .rpm,
-# and `cmake --build --preset release --target source_package` the sources.
+# Packages of the installed programs and manual pages:
+# `cmake --build --preset release --target packages` makes a .deb and a
+# .tar.gz in build/release (cmake/BinaryPackages.cmake), `cpack --preset rpm`
+# an .rpm, and `cmake --build --preset release --target source_package` the
+# sources.
 set(CPACK_PACKAGE_NAME ${CALCULATORS_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Console calculators maintainers")
 set(CPACK_PACKAGE_CONTACT "Console calculators maintainers <maintainers@users.noreply.c-seed-33a4f51e.example>")
-# The summary of every package is the project's description; the .rpm's
-# takes it too.
+# The summary of every package is the project's description.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 
 # The description names the calculators on the list, in lines that fit the
@@ -34,34 +35,49 @@ wrap_text("${first} and ${last} each prompt for one or two numbers, check them a
 exactly one result or failure text, ending with an exit status that tells which, for a \
 person at a terminal or a script that feeds standard input." 72 CPACK_PACKAGE_DESCRIPTION)
 
-set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_GENERATOR "TGZ;DEB")
+# The .deb's and the .tar.gz's: the control file that dpkg-gencontrol
+# completes (Version from packaging/changelog, Depends from dpkg-shlibdeps,
+# Installed-Size from the files), and the target that makes both packages
+# once everything they install is built.
+string(REPLACE "\n" "\n " deb_description "${CPACK_PACKAGE_DESCRIPTION}")
+set(deb_name ${CALCULATORS_PACKAGE_NAME})
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/deb/debian/control @ONLY CONTENT [[
+Source: @deb_name@
+Maintainer: @CPACK_PACKAGE_CONTACT@
+Section: utils
+Priority: optional
+
+Package: @deb_name@
+Architecture: any
+Depends: ${shlibs:Depends}
+Description: @CPACK_PACKAGE_DESCRIPTION_SUMMARY@
+ @deb_description@
+]])
+add_custom_target(packages
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
+          -DNAME=${CALCULATORS_PACKAGE_NAME}
+          -DTARBALL=${CALCULATORS_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/BinaryPackages.cmake
+  COMMENT "Packing the .deb and the .tar.gz"
+  VERBATIM)
+get_property(installed GLOBAL PROPERTY CALCULATORS_INSTALLED_TARGETS)
+add_dependencies(packages ${CALCULATORS} ${installed})
+
+set(CPACK_GENERATOR "RPM")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_CALCULATORS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_CALCULATORS_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_CALCULATORS_PROJECT ${PROJECT_NAME})
+set(CPACK_CALCULATORS_RPM_LICENSE_DIR ${CALCULATORS_RPM_LICENSE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFiles.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFiles.cmake)
-set(CPACK_CALCULATORS_AR ${CMAKE_AR})
-find_program(CALCULATORS_TAR NAMES gtar tar DOC "GNU tar, which writes the packages' archives again")
-set(CPACK_CALCULATORS_TAR ${CALCULATORS_TAR})
-set(CPACK_CALCULATORS_GZIP ${GZIP})
-set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The dependencies are computed from the programs themselves: the C library.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # The .rpm: console-calculators-<version>-1.<arch>.rpm, installed in /usr and
 # not relocatable, owning only its own files (not the manual page folders),
-# with LICENSE marked as the licence. Its build time is SOURCE_DATE_EPOCH and
-# its build host fixed, so that two builds of one commit give the same bytes.
-# rpmbuild strips the programs once more after cmake/PackageFiles.cmake dated
-# them, which dates them now: its clamp dates them SOURCE_DATE_EPOCH again.
+# with LICENSE marked as the licence (cmake/PackageTime.cmake, under the
+# prefix cpack is given). Its build time is SOURCE_DATE_EPOCH and its build
+# host fixed, and every file is dated no later than SOURCE_DATE_EPOCH, so that
+# two builds of one commit give the same bytes.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE "MIT")
@@ -70,7 +86,6 @@ set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/man /usr/share/man/man1 /usr/share/doc /usr/share/licenses)
-set(CPACK_RPM_USER_FILELIST "%license /usr/${CALCULATORS_RPM_LICENSE_DIR}/LICENSE")
 
 # The .rpm's changelog is packaging/changelog, the Debian changelog, in RPM's
 # form: "* <day> <date> <maintainer> - <version>-<release>" and an item a "-".
