@@ -76,8 +76,11 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFiles.cmake)
 # not relocatable, owning only its own files (not the manual page folders),
 # with LICENSE marked as the licence (cmake/PackageTime.cmake, under the
 # prefix cpack is given). Its build time is SOURCE_DATE_EPOCH and its build
-# host fixed, and every file is dated no later than SOURCE_DATE_EPOCH, so that
-# two builds of one commit give the same bytes.
+# host fixed, and every file keeps the date cmake/PackageFiles.cmake gave it,
+# so that two builds of one commit give the same bytes: rpmbuild changes no
+# file after it (cpack has stripped the programs, and the manual pages are
+# compressed already), and makes no links of its own by build ID, which it
+# would date with the time of the build.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE "MIT")
@@ -116,7 +119,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
-%define clamp_mtime_to_source_date_epoch 1")
+%define clamp_mtime_to_source_date_epoch 1
+%define __os_install_post %{nil}
+%define _build_id_links none")
 
 # The source package is what git archive gives for the last commit
 # (cmake/SourcePackage.cmake): exactly the files git tracks, wherever the
