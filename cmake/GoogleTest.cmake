@@ -32,3 +32,17 @@ else()
 endif()
 include(GoogleTest)
 set(CALCULATORS_TESTING ON)
+
+# target_uses_googletest(<target>): the test program links GoogleTest's main,
+# and is compiled with GoogleTest's header made once for all the tests of the
+# build: parsing it took half the time of compiling a test.
+function(target_uses_googletest target)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  get_property(first GLOBAL PROPERTY CALCULATORS_GOOGLETEST_HEADER)
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+    set_property(GLOBAL PROPERTY CALCULATORS_GOOGLETEST_HEADER ${target})
+  endif()
+endfunction()

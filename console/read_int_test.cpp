@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"MinusSign", "-7", IntStatus::ok, -7, ""},
                       IntCase{"NegativeZero", "-0", IntStatus::ok, 0, ""},
                       IntCase{"LeadingZeros", "00012", IntStatus::ok, 12, ""},
-                      IntCase{"MillionLeadingZeros", std::string(1'000'000, '0') + "12",
+                      // Appended, as GCC 12 at -O3 takes operator+ here for a write
+                      // out of bounds (-Warray-bounds).
+                      IntCase{"MillionLeadingZeros", std::string(1'000'000, '0').append("12"),
                               IntStatus::ok, 12, ""}),
     testing_support::RowName());
 
