@@ -24,6 +24,14 @@ const DialogueCase kHexagonAreaRows[] = {
     DialogueCase{"SquareByThePowerFunction", path("hexagon_area"), "774892362\n",
                  "perimeter: area is 43334335954667216.000000", 0},
     DialogueCase{"Overflow", path("hexagon_area"), "1e300\n", "perimeter: area is inf", 0},
+    // The longest result it can write: 335 bytes, the prompt included.
+    DialogueCase{"LongestResult", path("hexagon_area"), "4.99e154\n",
+                 "perimeter: area is 179700992973107500252310206846633035151407990166122"
+                 "9487311942967585663273285265765605084486522996958296671775532396999281"
+                 "2908582017539717045694107835049931860315524272449029819856260351147467"
+                 "6070837934750900076977455212670823540509899712157115301544990598732395"
+                 "918601378781212109608448487566670923143745372160.000000",
+                 0},
     DialogueCase{"Zero", path("hexagon_area"), "0\n", std::string("perimeter: ") + kHexagonPositive,
                  2},
     DialogueCase{"Negative", path("hexagon_area"), "-6\n",
@@ -62,6 +70,14 @@ const DialogueCase kHypotenuseRows[] = {
                  "leg leg: hypotenuse is 97184283896.661484", 0},
     DialogueCase{"HypotenuseOverflows", path("hypotenuse"), "1.7e308 1.7e308\n",
                  "leg leg: hypotenuse is inf", 0},
+    // The longest result it can write: 339 bytes, the prompt included.
+    DialogueCase{"LongestResult", path("hypotenuse"), "1e308 1e308\n",
+                 "leg leg: hypotenuse is 14142135623730951304239435806613000299163676845"
+                 "6027142302170337739166275459484908758493696174455299702500941325341451"
+                 "3721518706587322448048776240017422397026677195998987209211574828239525"
+                 "0179730376988872950786544593405810552431481932883612077667494222833560"
+                 "3800197528044671513804804099628684024422067689488384.000000",
+                 0},
     DialogueCase{"SecondNegative", path("hypotenuse"), "3 -4\n",
                  std::string("leg leg: ") + kNegativeLeg, 1},
     DialogueCase{"FirstNegative", path("hypotenuse"), "-3 4\n",
@@ -94,6 +110,14 @@ const DialogueCase kSphereVolumeRows[] = {
     DialogueCase{"Zero", path("sphere_volume"), "0\n", "radius: volume is 0.000000", 0},
     DialogueCase{"NegativeZero", path("sphere_volume"), "-0\n", "radius: volume is -0.000000", 0},
     DialogueCase{"Overflow", path("sphere_volume"), "1e200\n", "radius: volume is inf", 0},
+    // The longest result it can write: 334 bytes, the prompt included.
+    DialogueCase{"LongestResult", path("sphere_volume"), "3.49e102\n",
+                 "radius: volume is 1780593936708822968298279921469293150591014531367317"
+                 "8498559871648243433894616179946230983349141624904758064896400183545487"
+                 "7880903169495471747803247407539143810480386108663936860758680479383906"
+                 "6554231248748786849383979270053778312095844279338404408433319015346082"
+                 "15588145917532089370122072391166167708113829888.000000",
+                 0},
     DialogueCase{"Negative", path("sphere_volume"), "-1\n",
                  std::string("radius: ") + kSphereNegative, 2},
     DialogueCase{"Letters", path("sphere_volume"), "abc\n",
