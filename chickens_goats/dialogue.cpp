@@ -22,7 +22,9 @@ namespace chickens_goats {
 
 // A number outside the 32-bit range is refused as unreadable, like letters.
 int runDialogue(std::FILE* in, console::Output& out) {
-    console::prompt(out, "heads legs: ");
+    if (!console::prompt(out, "heads legs: ")) {
+        return console::kOutputLost;
+    }
     const auto [heads, legs] = console::readTwoInts(in);
     if (heads.status != console::IntStatus::ok || legs.status != console::IntStatus::ok) {
         return console::fail(out, "Fatal Error: invalid input.", 1);

@@ -4,6 +4,10 @@
 
 namespace console {
 
+// The exit status of a run whose output was lost, whatever its checks found:
+// sysexits.h's EX_IOERR.
+inline constexpr int kOutputLost = 74;
+
 // Where a dialogue's texts go: a file descriptor, or, for tests and fuzzing
 // that keep them in memory, any function that takes the bytes. Each text is
 // handed on whole as it is written, so that a prompt shows before the program

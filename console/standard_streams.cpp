@@ -1,7 +1,6 @@
 #include "console/standard_streams.hpp"
 
 #include <cerrno>
-#include <sysexits.h>
 #include <unistd.h>
 
 namespace console {
@@ -19,7 +18,7 @@ int runOnStandardStreams(Dialogue dialogue) {
     Output out(STDOUT_FILENO);
     const int status = dialogue(stdin, out);
     const bool closed = close(STDOUT_FILENO) == 0 || errno == EINTR;
-    return out.lost() || !closed ? EX_IOERR : status;
+    return out.lost() || !closed ? kOutputLost : status;
 }
 
 } // namespace console

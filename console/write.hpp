@@ -11,9 +11,12 @@ namespace console {
 // Texts are the program's own literals, so their lengths are known as they
 // compile.
 
-// Writes a prompt: it shows before the program waits for input.
-template <std::size_t Size> void prompt(Output& out, const char (&text)[Size]) {
+// Writes a prompt: it shows before the program waits for input. Gives back
+// whether it was written; where it was not, no one can answer it, and the
+// dialogue ends at once with kOutputLost, reading nothing.
+template <std::size_t Size> [[nodiscard]] bool prompt(Output& out, const char (&text)[Size]) {
     out.write(text, Size - 1);
+    return !out.lost();
 }
 
 // Writes a failure text and gives back the exit status it ends the run with.

@@ -18,7 +18,9 @@ namespace egg_cartons {
 // limit and is refused with the too-many text, as is any number outside the
 // 32-bit range.
 int runDialogue(std::FILE* in, console::Output& out) {
-    console::prompt(out, "total eggs: ");
+    if (!console::prompt(out, "total eggs: ")) {
+        return console::kOutputLost;
+    }
     const auto reading = console::readInt(in);
     if (reading.status == console::IntStatus::noNumber) {
         return console::fail(out, "Fatal error: input error.", 1);

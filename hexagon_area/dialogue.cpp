@@ -7,7 +7,9 @@
 namespace hexagon_area {
 
 int runDialogue(std::FILE* in, console::Output& out) {
-    console::prompt(out, "perimeter: ");
+    if (!console::prompt(out, "perimeter: ")) {
+        return console::kOutputLost;
+    }
     const auto perimeter = console::readDouble(in);
     if (!perimeter.converted) {
         return console::fail(out, "Fatal error: Invalid input.", 1);

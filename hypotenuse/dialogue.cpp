@@ -7,7 +7,9 @@
 namespace hypotenuse {
 
 int runDialogue(std::FILE* in, console::Output& out) {
-    console::prompt(out, "leg leg: ");
+    if (!console::prompt(out, "leg leg: ")) {
+        return console::kOutputLost;
+    }
     const auto [firstNumber, secondNumber] = console::readTwoDoubles(in);
     if (!firstNumber.converted || !secondNumber.converted) {
         return console::fail(out, "Fatal error: invalid input.", 2);

@@ -8,12 +8,16 @@ namespace page_count {
 
 // A number outside the 32-bit range is refused as unreadable, like letters.
 int runDialogue(std::FILE* in, console::Output& out) {
-    console::prompt(out, "Lines per page: ");
+    if (!console::prompt(out, "Lines per page: ")) {
+        return console::kOutputLost;
+    }
     const auto linesPerPage = console::readInt(in);
     if (linesPerPage.status != console::IntStatus::ok) {
         return console::fail(out, "Fatal error: invalid input.", 1);
     }
-    console::prompt(out, "Lines to print: ");
+    if (!console::prompt(out, "Lines to print: ")) {
+        return console::kOutputLost;
+    }
     const auto totalLines = console::readInt(in);
     if (totalLines.status != console::IntStatus::ok) {
         return console::fail(out, "Fatal error: invalid input.", 2);

@@ -7,7 +7,9 @@
 namespace sphere_volume {
 
 int runDialogue(std::FILE* in, console::Output& out) {
-    console::prompt(out, "radius: ");
+    if (!console::prompt(out, "radius: ")) {
+        return console::kOutputLost;
+    }
     const auto radius = console::readDouble(in);
     if (!radius.converted) {
         return console::fail(out, "Fatal error: invalid input", 1);
