@@ -127,6 +127,18 @@ TEST_P(LostOutputTest, EndsWithStatus74) {
     }
 }
 
+// Where not even the prompt can be written, no one can answer it: the run
+// ends at once, without waiting for the input that stays open, with status 74.
+TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
+    for (const process::Output output : {process::Output::devFull, process::Output::closed}) {
+        process::Options options;
+        options.output = output;
+        process::Session session(program(), options);
+        EXPECT_TRUE(ranAsExpected(session.finish(2s), "", kOutputLost))
+            << "with standard output " << (output == process::Output::closed ? "closed" : "full");
+    }
+}
+
 std::string contentsOf(const std::string& path) {
     std::string contents;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -158,6 +170,29 @@ TEST_P(LostOutputTest, EndsWithStatus74WhereverTheFileStopsGrowing) {
         }
     }
     (void)std::remove(options.outputFile.c_str());
+}
+
+// A close of standard output that fails (as a network file system's does
+// where its quota is full) loses the answer too: strace makes the close of
+// the file that standard output is fail with EIO, after every text went out.
+// It does not run under the cross build's emulator.
+TEST_P(LostOutputTest, EndsWithStatus74WhereStandardOutputFailsToClose) {
+#ifdef PROGRAMS_EMULATED
+    GTEST_SKIP() << "strace cannot trace the programs under the emulator";
+#elif !defined(STRACE)
+    GTEST_SKIP() << "strace is not installed";
+#else
+    process::Options options;
+    options.output = process::Output::file;
+    options.outputFile = ::testing::TempDir() + "failed-close-" + std::to_string(getpid());
+    options.arguments = {"-qq",         "-P",     options.outputFile,       "-e",
+                         "trace=close", "-e",     "inject=close:error=EIO", "-o",
+                         "/dev/null",   program()};
+    const auto traced = process::run(STRACE, {Chunk{kAnswer}}, options);
+    EXPECT_TRUE(ranAsExpected(traced, "", kOutputLost));
+    EXPECT_EQ(contentsOf(options.outputFile), plainRun(kAnswer).out);
+    (void)std::remove(options.outputFile.c_str());
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, LostOutputTest, ::testing::ValuesIn(programs::listed()), nameOf);
