@@ -71,6 +71,7 @@ function(add_calculator name)
     add_executable(${name}_test ${source}/${name}_test.cpp)
     target_link_libraries(${name}_test PRIVATE ${name}_lib)
     target_uses_googletest(${name}_test)
-    gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+                         PROPERTIES TIMEOUT 5)
   endif()
 endfunction()
