@@ -34,24 +34,25 @@ public:
     [[nodiscard]] const std::string& bytes() const { return bytes_; }
     [[nodiscard]] const char* text() const { return text_.c_str(); }
 
-    // Forms that "%lf" reads and the double reader deliberately does not.
-    [[nodiscard]] bool hasHexadecimalPrefix() const {
-        const std::string lower = lowered();
-        return lower.find("0x") != std::string::npos;
-    }
-    [[nodiscard]] bool hasInfinityOrNanWord() const {
-        const std::string lower = lowered();
-        return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+    // Whether the number at the read position (past white space and a sign)
+    // has a form that "%lf" reads and the double reader deliberately does
+    // not: a hexadecimal number, an infinity or a not-a-number word. The same
+    // letters later in the input are compared as any other.
+    [[nodiscard]] bool startsWithAFormOnlyTheCLibraryReads() const {
+        std::size_t at = 0;
+        while (at < text_.size() && std::isspace(static_cast<unsigned char>(text_[at])) != 0) {
+            ++at;
+        }
+        if (at < text_.size() && (text_[at] == '+' || text_[at] == '-')) {
+            ++at;
+        }
+        std::string start = text_.substr(at, 3);
+        std::transform(start.begin(), start.end(), start.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return start.starts_with("0x") || start == "inf" || start == "nan";
     }
 
 private:
-    [[nodiscard]] std::string lowered() const {
-        std::string lower = text_;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return lower;
-    }
-
     std::string bytes_;
     std::string text_; // up to the first NUL
     std::FILE* stream_;

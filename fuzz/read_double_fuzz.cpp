@@ -1,6 +1,7 @@
-// The double reader against the C library's own "%lf": on any input without
-// a hexadecimal prefix or an infinity or not-a-number word, both must agree on
-// whether a number was converted, on its bits and on how much was consumed.
+// The double reader against the C library's own "%lf": on any input whose
+// number does not begin as a hexadecimal number, an infinity or a
+// not-a-number word, both must agree on whether a number was converted, on
+// its bits and on how much was consumed.
 
 #include "console/read.hpp"
 #include "fuzz/fuzz_input.hpp"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Input input(data, size);
     const auto ours = console::readDouble(input.stream());
     const long consumed = std::ftell(input.stream());
-    if (input.hasHexadecimalPrefix() || input.hasInfinityOrNanWord()) {
+    if (input.startsWithAFormOnlyTheCLibraryReads()) {
         return 0;
     }
     double theirs = 0.0;
