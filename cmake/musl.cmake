@@ -3,9 +3,9 @@
 # headers for the header-only parts they use, and musl-gcc links them with
 # musl's C library, as C: they need no C++ runtime. Only the programs build
 # this way (the musl preset, without the tests); the end-to-end tests of a
-# glibc build then run on them:
-#   cmake --workflow --preset musl
-#   CALCULATORS_PROGRAM_DIR=$PWD/build/musl/bin build/release/tests/end_to_end_test
+# glibc build then run on them, as the test preset musl runs them:
+#   cmake --preset musl && cmake --build build/musl
+#   ctest --preset musl
 find_program(CALCULATORS_MUSL_GCC musl-gcc REQUIRED)
 find_program(CALCULATORS_GXX g++ REQUIRED)
 
