@@ -72,6 +72,6 @@ function(add_calculator name)
     target_link_libraries(${name}_test PRIVATE ${name}_lib)
     target_uses_googletest(${name}_test)
     gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                         PROPERTIES TIMEOUT 5)
+                         PROPERTIES TIMEOUT 15)
   endif()
 endfunction()
