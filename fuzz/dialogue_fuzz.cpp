@@ -2,12 +2,12 @@
 // output must always be the program's prompt or prompts followed by exactly
 // one of its own texts, and the status must be that text's. Built once per
 // calculator, with DIALOGUE_HEADER naming its dialogue's header, DIALOGUE the
-// dialogue and OUTCOMES its texts.
+// dialogue and OUTCOMES its outcomes in tests/outcomes.hpp.
 
 #include DIALOGUE_HEADER
 
 #include "fuzz/fuzz_input.hpp"
-#include "fuzz/outcomes.hpp"
+#include "tests/outcomes.hpp"
 #include "tests/test_support.hpp"
 
 #include <cstdint>
@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Input input(data, size);
     testing_support::OutputText out;
     const int status = DIALOGUE(input.stream(), out.output());
-    if (out.output().lost() || !fuzz::isOneOf(out.text(), status, OUTCOMES)) {
+    if (out.output().lost() || !outcomes::isOneOf(out.text(), status, OUTCOMES)) {
         fuzz::fail(
             input, "the dialogue wrote something other than one of its texts with its status",
-            fuzz::described(OUTCOMES),
+            outcomes::described(OUTCOMES),
             "status " + std::to_string(status) + ", " + testing_support::escaped(out.text()) +
                 (out.output().lost() ? ", lost" : ""));
     }

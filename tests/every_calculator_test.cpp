@@ -8,6 +8,7 @@
 #include "tests/programs.hpp"
 #include "tests/test_support.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -92,6 +93,20 @@ TEST_P(WithoutInputTest, IsTheEndOfInput) {
         EXPECT_TRUE(sameAs(plain, process::run(program(), {}, options)));
     }
 }
+
+using OutcomesTest = EveryCalculatorTest;
+
+// Every listed calculator's texts and statuses are in the one table of them,
+// which the tables of runs and the fuzz targets take them from.
+TEST_P(OutcomesTest, AreInTheTable) {
+    const auto& all = outcomes::kCalculators;
+    EXPECT_TRUE(std::any_of(
+        all.begin(), all.end(),
+        [&](const outcomes::Calculator& calculator) { return calculator.name == GetParam(); }))
+        << "tests/outcomes.hpp has no outcomes of " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, OutcomesTest, ::testing::ValuesIn(programs::listed()), nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Listed, WithoutInputTest, ::testing::ValuesIn(programs::listed()), nameOf);
 

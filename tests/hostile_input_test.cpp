@@ -5,9 +5,12 @@
 #include "tests/programs.hpp"
 #include "tests/test_support.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <ostream>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,26 +21,18 @@ using programs::path;
 const std::string kMillionZeros(1'000'000, '0');
 const std::string kMillionNines(1'000'000, '9');
 
-struct HostileCase {
-    const char* name;
-    std::string program;
-    std::vector<Chunk> input;
-    std::string output;
-    int status;
-    const char* file = __builtin_FILE();
-    int line = __builtin_LINE();
-};
+namespace hexagon_area = outcomes::hexagon_area;
+namespace hypotenuse = outcomes::hypotenuse;
+namespace sphere_volume = outcomes::sphere_volume;
+namespace page_count = outcomes::page_count;
+namespace egg_cartons = outcomes::egg_cartons;
+namespace chickens_goats = outcomes::chickens_goats;
 
-// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
-void PrintTo(const HostileCase& row, std::ostream* out) {
-    printRow(row, out);
-}
-
-class HostileInputTest : public ::testing::TestWithParam<HostileCase> {};
+class HostileInputTest : public ::testing::TestWithParam<DialogueCase> {};
 
 TEST_P(HostileInputTest, GetsTheProgramsOwnTextAndStatus) {
-    const HostileCase& row = GetParam();
-    expectAsTheRowSays(row, process::run(row.program, row.input));
+    const DialogueCase& row = GetParam();
+    expectAsTheRowSays(row, process::run(row.program, row.input.chunks));
 }
 
 std::vector<Chunk> text(std::string bytes) {
@@ -53,60 +48,75 @@ std::vector<Chunk> afterZeros(const std::string& first, const std::string& secon
     return input;
 }
 
-const HostileCase kMillionLeadingZerosRows[] = {
-    HostileCase{"HexagonArea", path("hexagon_area"), afterZeros("12"),
-                "perimeter: area is 10.392305", 0},
-    HostileCase{"Hypotenuse", path("hypotenuse"), afterZeros("12", "5"),
-                "leg leg: hypotenuse is 13.000000", 0},
-    HostileCase{"SphereVolume", path("sphere_volume"), afterZeros("12"),
-                "radius: volume is 7238.229474", 0},
-    HostileCase{"PageCount", path("page_count"), afterZeros("12", "25"),
-                "Lines per page: Lines to print: 3 pages", 0},
-    HostileCase{"EggCartons", path("egg_cartons"), afterZeros("12"),
-                "total eggs: We fill 1 cartons and throw 0 eggs.", 0},
-    HostileCase{"ChickensGoats", path("chickens_goats"), afterZeros("12", "24"),
-                "heads legs: That's 12 chickens and 0 goats.", 0}};
+const DialogueCase kMillionLeadingZerosRows[] = {
+    DialogueCase{"HexagonArea", path("hexagon_area"), afterZeros("12"),
+                 ends(hexagon_area::kArea, "10.392305")},
+    DialogueCase{"Hypotenuse", path("hypotenuse"), afterZeros("12", "5"),
+                 ends(hypotenuse::kLength, "13.000000")},
+    DialogueCase{"SphereVolume", path("sphere_volume"), afterZeros("12"),
+                 ends(sphere_volume::kVolume, "7238.229474")},
+    DialogueCase{"PageCount", path("page_count"), afterZeros("12", "25"),
+                 ends(page_count::kPages, "3")},
+    DialogueCase{"EggCartons", path("egg_cartons"), afterZeros("12"),
+                 ends(egg_cartons::kCartons, "1", "0")},
+    DialogueCase{"ChickensGoats", path("chickens_goats"), afterZeros("12", "24"),
+                 ends(chickens_goats::kYard, "12", "0")}};
 INSTANTIATE_TEST_SUITE_P(MillionLeadingZeros, HostileInputTest,
                          ::testing::ValuesIn(kMillionLeadingZerosRows), testing_support::RowName());
 
-const HostileCase kMillionDigitsRows[] = {
-    HostileCase{"HexagonArea", path("hexagon_area"), text(kMillionNines), "perimeter: area is inf",
-                0},
-    HostileCase{"Hypotenuse", path("hypotenuse"), text(kMillionNines + " 1"),
-                "leg leg: hypotenuse is inf", 0},
-    HostileCase{"SphereVolume", path("sphere_volume"), text(kMillionNines), "radius: volume is inf",
-                0},
+const DialogueCase kMillionDigitsRows[] = {
+    DialogueCase{"HexagonArea", path("hexagon_area"), text(kMillionNines),
+                 ends(hexagon_area::kArea, "inf")},
+    DialogueCase{"Hypotenuse", path("hypotenuse"), text(kMillionNines + " 1"),
+                 ends(hypotenuse::kLength, "inf")},
+    DialogueCase{"SphereVolume", path("sphere_volume"), text(kMillionNines),
+                 ends(sphere_volume::kVolume, "inf")},
     // 11.999... rounds to 12.
-    HostileCase{"LongFraction", path("hexagon_area"), text("11." + kMillionNines),
-                "perimeter: area is 10.392305", 0},
-    HostileCase{"PageCount", path("page_count"), text(kMillionNines + "\n10\n"),
-                "Lines per page: Fatal error: invalid input.", 1},
-    HostileCase{"EggCartons", path("egg_cartons"), text(kMillionNines),
-                "total eggs: Fatal error: too many eggs.", 2},
-    HostileCase{"ChickensGoats", path("chickens_goats"), text("10 " + kMillionNines),
-                "heads legs: Fatal Error: invalid input.", 1}};
+    DialogueCase{"LongFraction", path("hexagon_area"), text("11." + kMillionNines),
+                 ends(hexagon_area::kArea, "10.392305")},
+    DialogueCase{"PageCount", path("page_count"), text(kMillionNines + "\n10\n"),
+                 ends(page_count::kFirstUnreadable)},
+    DialogueCase{"EggCartons", path("egg_cartons"), text(kMillionNines),
+                 ends(egg_cartons::kTooMany)},
+    DialogueCase{"ChickensGoats", path("chickens_goats"), text("10 " + kMillionNines),
+                 ends(chickens_goats::kUnreadable)}};
 INSTANTIATE_TEST_SUITE_P(MillionDigits, HostileInputTest, ::testing::ValuesIn(kMillionDigitsRows),
                          testing_support::RowName());
 
 const std::string kBinary("\0\x01\x7f\x80\xfe\xff", 6);
 
-const HostileCase kBinaryBytesRows[] = {
-    HostileCase{"HexagonArea", path("hexagon_area"), text(kBinary + "12"),
-                "perimeter: Fatal error: Invalid input.", 1},
-    HostileCase{"Hypotenuse", path("hypotenuse"), text("3" + kBinary + "4"),
-                "leg leg: Fatal error: invalid input.", 2},
-    HostileCase{"SphereVolume", path("sphere_volume"), text(kBinary),
-                "radius: Fatal error: invalid input", 1},
-    HostileCase{"PageCount", path("page_count"), text(std::string("10\n\0", 4) + "25"),
-                "Lines per page: Lines to print: Fatal error: invalid input.", 2},
-    HostileCase{"EggCartons", path("egg_cartons"), text(kBinary),
-                "total eggs: Fatal error: input error.", 1},
-    HostileCase{"ChickensGoats", path("chickens_goats"), text(kBinary),
-                "heads legs: Fatal Error: invalid input.", 1},
+const DialogueCase kBinaryBytesRows[] = {
+    DialogueCase{"HexagonArea", path("hexagon_area"), text(kBinary + "12"),
+                 ends(hexagon_area::kUnreadable)},
+    DialogueCase{"Hypotenuse", path("hypotenuse"), text("3" + kBinary + "4"),
+                 ends(hypotenuse::kUnreadable)},
+    DialogueCase{"SphereVolume", path("sphere_volume"), text(kBinary),
+                 ends(sphere_volume::kUnreadable)},
+    DialogueCase{"PageCount", path("page_count"), text(std::string("10\n\0", 4) + "25"),
+                 ends(page_count::kSecondUnreadable)},
+    DialogueCase{"EggCartons", path("egg_cartons"), text(kBinary), ends(egg_cartons::kUnreadable)},
+    DialogueCase{"ChickensGoats", path("chickens_goats"), text(kBinary),
+                 ends(chickens_goats::kUnreadable)},
     // A NUL after the number is trailing text like any other.
-    HostileCase{"NulAfterNumber", path("hexagon_area"), text(std::string("12\0", 3)),
-                "perimeter: area is 10.392305", 0}};
+    DialogueCase{"NulAfterNumber", path("hexagon_area"), text(std::string("12\0", 3)),
+                 ends(hexagon_area::kArea, "10.392305")}};
 INSTANTIATE_TEST_SUITE_P(BinaryBytes, HostileInputTest, ::testing::ValuesIn(kBinaryBytesRows),
                          testing_support::RowName());
+
+// Each table holds a row of every listed calculator.
+TEST(HostileInputTables, HoldEveryListedCalculator) {
+    const std::vector<std::pair<const char*, std::span<const DialogueCase>>> tables{
+        {"MillionLeadingZeros", kMillionLeadingZerosRows},
+        {"MillionDigits", kMillionDigitsRows},
+        {"BinaryBytes", kBinaryBytesRows}};
+    for (const auto& [table, rows] : tables) {
+        for (const std::string& name : programs::listed()) {
+            EXPECT_TRUE(
+                std::any_of(rows.begin(), rows.end(),
+                            [&](const DialogueCase& row) { return row.program == path(name); }))
+                << "tests/hostile_input_test.cpp: the table " << table << " has no row of " << name;
+        }
+    }
+}
 
 } // namespace

@@ -14,104 +14,68 @@
 
 namespace {
 
-struct Exchange {
-    const char* prompt;
-    std::string answer;
-};
+namespace hexagon_area = outcomes::hexagon_area;
+namespace hypotenuse = outcomes::hypotenuse;
+namespace sphere_volume = outcomes::sphere_volume;
+namespace page_count = outcomes::page_count;
+namespace egg_cartons = outcomes::egg_cartons;
+namespace chickens_goats = outcomes::chickens_goats;
 
-struct PipeCase {
-    const char* name;
-    std::string program;
-    std::vector<Exchange> exchanges;
-    std::string output;
-    int status;
-    const char* file = __builtin_FILE();
-    int line = __builtin_LINE();
-};
-
-// NOLINTNEXTLINE(readability-identifier-naming): the name gtest looks up
-void PrintTo(const PipeCase& row, std::ostream* out) {
-    printRow(row, out);
-}
-
-class PromptThroughPipeTest : public ::testing::TestWithParam<PipeCase> {};
+class PromptThroughPipeTest : public ::testing::TestWithParam<DialogueCase> {};
 
 constexpr std::chrono::seconds kPatience{10};
 
+// Each chunk of the input is sent once the prompt that asks for it shows:
+// the first prompt's answer, then the second's (page_count's); a chunk that
+// no prompt asks for is sent at once.
 TEST_P(PromptThroughPipeTest, ShowsBeforeWaitingAndEndsWithInputStillOpen) {
-    const PipeCase& row = GetParam();
+    const DialogueCase& row = GetParam();
     process::Session session(row.program);
-    for (const Exchange& exchange : row.exchanges) {
-        ASSERT_TRUE(session.waitForOutputEnding(exchange.prompt, kPatience))
-            << row.file << ":" << row.line << ": " << row.name << ": no prompt \""
-            << exchange.prompt << "\" before the program waited; output so far: \""
-            << session.outputSoFar() << "\"";
-        session.send(exchange.answer);
+    for (std::size_t i = 0; i < row.input.chunks.size(); ++i) {
+        const std::string_view prompt =
+            i < row.expected.prompts.size() ? row.expected.prompts[i] : "";
+        if (!prompt.empty()) {
+            ASSERT_TRUE(session.waitForOutputEnding(prompt, kPatience))
+                << row.file << ":" << row.line << ": " << row.name << ": no prompt \"" << prompt
+                << "\" before the program waited; output so far: \"" << session.outputSoFar()
+                << "\"";
+        }
+        session.send(row.input.chunks[i]);
     }
     expectAsTheRowSays(row, session.finish(kPatience));
 }
 
-const PipeCase kGeometryRows[] = {PipeCase{"HexagonArea",
-                                           programs::path("hexagon_area"),
-                                           {{"perimeter: ", "12\n"}},
-                                           "perimeter: area is 10.392305",
-                                           0},
-                                  PipeCase{"Hypotenuse",
-                                           programs::path("hypotenuse"),
-                                           {{"leg leg: ", "3 4\n"}},
-                                           "leg leg: hypotenuse is 5.000000",
-                                           0},
-                                  PipeCase{"HypotenuseLegsOnTwoLines",
-                                           programs::path("hypotenuse"),
-                                           {{"leg leg: ", "3\n"}, {"", "4\n"}},
-                                           "leg leg: hypotenuse is 5.000000",
-                                           0},
-                                  PipeCase{"SphereVolume",
-                                           programs::path("sphere_volume"),
-                                           {{"radius: ", "1\n"}},
-                                           "radius: volume is 4.188790",
-                                           0},
-                                  PipeCase{"DanglingExponent",
-                                           programs::path("sphere_volume"),
-                                           {{"radius: ", "1e+x"}},
-                                           "radius: volume is 4.188790",
-                                           0}};
+const DialogueCase kGeometryRows[] = {
+    DialogueCase{"HexagonArea", programs::path("hexagon_area"), "12\n",
+                 ends(hexagon_area::kArea, "10.392305")},
+    DialogueCase{"Hypotenuse", programs::path("hypotenuse"), "3 4\n",
+                 ends(hypotenuse::kLength, "5.000000")},
+    DialogueCase{"HypotenuseLegsOnTwoLines", programs::path("hypotenuse"),
+                 std::vector<process::Chunk>{{"3\n"}, {"4\n"}},
+                 ends(hypotenuse::kLength, "5.000000")},
+    DialogueCase{"SphereVolume", programs::path("sphere_volume"), "1\n",
+                 ends(sphere_volume::kVolume, "4.188790")},
+    DialogueCase{"DanglingExponent", programs::path("sphere_volume"), "1e+x",
+                 ends(sphere_volume::kVolume, "4.188790")}};
 INSTANTIATE_TEST_SUITE_P(Geometry, PromptThroughPipeTest, ::testing::ValuesIn(kGeometryRows),
                          testing_support::RowName());
 
-const PipeCase kCountingRows[] = {
-    PipeCase{"PageCount",
-             programs::path("page_count"),
-             {{"Lines per page: ", "10\n"}, {"Lines to print: ", "25\n"}},
-             "Lines per page: Lines to print: 3 pages",
-             0},
+const DialogueCase kCountingRows[] = {
+    DialogueCase{"PageCount", programs::path("page_count"),
+                 std::vector<process::Chunk>{{"10\n"}, {"25\n"}}, ends(page_count::kPages, "3")},
     // The second read meets the ".5" left over and fails without waiting.
-    PipeCase{"PageCountFractionFirst",
-             programs::path("page_count"),
-             {{"Lines per page: ", "1.5\n"}},
-             "Lines per page: Lines to print: Fatal error: invalid input.",
-             2},
+    DialogueCase{"PageCountFractionFirst", programs::path("page_count"), "1.5\n",
+                 ends(page_count::kSecondUnreadable)},
     // The second read takes the number already typed without waiting.
-    PipeCase{"PageCountBothOnOneLine",
-             programs::path("page_count"),
-             {{"Lines per page: ", "10 25\n"}},
-             "Lines per page: Lines to print: 3 pages",
-             0},
-    PipeCase{"EggCartons",
-             programs::path("egg_cartons"),
-             {{"total eggs: ", "24 eggs\n"}},
-             "total eggs: We fill 2 cartons and throw 0 eggs.",
-             0},
-    PipeCase{"ChickensGoats",
-             programs::path("chickens_goats"),
-             {{"heads legs: ", "10 28.5\n"}},
-             "heads legs: That's 6 chickens and 4 goats.",
-             0},
-    PipeCase{"ChickensGoatsOnTwoLines",
-             programs::path("chickens_goats"),
-             {{"heads legs: ", "10\n"}, {"", "30\n"}},
-             "heads legs: That's 5 chickens and 5 goats.",
-             0}};
+    DialogueCase{"PageCountBothOnOneLine", programs::path("page_count"), "10 25\n",
+                 ends(page_count::kPages, "3")},
+    DialogueCase{"EggCartons", programs::path("egg_cartons"), "24 eggs\n",
+                 ends(egg_cartons::kCartons, "2", "0")},
+    DialogueCase{"ChickensGoats", programs::path("chickens_goats"), "10 28.5\n",
+                 ends(chickens_goats::kYard, "6", "4")},
+    DialogueCase{"ChickensGoatsOnTwoLines", programs::path("chickens_goats"),
+                 std::vector<process::Chunk>{{"10\n"}, {"30\n"}},
+                 ends(chickens_goats::kYard, "5", "5")}};
 INSTANTIATE_TEST_SUITE_P(Counting, PromptThroughPipeTest, ::testing::ValuesIn(kCountingRows),
                          testing_support::RowName());
 
