@@ -20,17 +20,16 @@ class Input {
 public:
     Input(const std::uint8_t* data, std::size_t size)
         : bytes_(reinterpret_cast<const char*>(data), size),
-          text_(bytes_.substr(0, bytes_.find('\0'))),
-          stream_(fmemopen(bytes_.data(), bytes_.size(), "r")) {
-        if (stream_ == nullptr) {
+          text_(bytes_.substr(0, bytes_.find('\0'))), stream_(bytes_) {
+        if (stream_.get() == nullptr) {
             std::abort();
         }
     }
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
-    ~Input() { (void)std::fclose(stream_); }
+    ~Input() = default;
 
-    [[nodiscard]] std::FILE* stream() const { return stream_; }
+    [[nodiscard]] std::FILE* stream() const { return stream_.get(); }
     [[nodiscard]] const std::string& bytes() const { return bytes_; }
     [[nodiscard]] const char* text() const { return text_.c_str(); }
 
@@ -55,7 +54,7 @@ public:
 private:
     std::string bytes_;
     std::string text_; // up to the first NUL
-    std::FILE* stream_;
+    testing_support::InputStream stream_;
 };
 
 // Reports a finding with the input that gave it, what was expected of it and
