@@ -1,4 +1,4 @@
-#include "chickens_goats/dialogue.hpp"
+#include "console/dialogue.hpp"
 
 #include "chickens_goats/chickens_goats.hpp"
 #include "console/read.hpp"

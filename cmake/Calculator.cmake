@@ -32,15 +32,11 @@ endfunction()
 #   <name>_test.cpp the computation's unit tests
 # and its manual page, man/<name>.1. What is the same for every calculator
 # but its name, the dialogue's header and the main that runs the dialogue on
-# standard input and output, is made from cmake/calculator/.
+# standard input and output, is console/dialogue.hpp and console/main.cpp,
+# compiled for each calculator with CALCULATOR defined as its name.
 # The computation and the dialogue form a library, <name>_lib, so that tests
 # and fuzz targets link them without a main.
 function(add_calculator name)
-  set(NAME ${name})
-  set(made ${PROJECT_BINARY_DIR}/calculators)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/calculator/dialogue.hpp.in
-                 ${made}/${name}/dialogue.hpp @ONLY)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/calculator/main.cpp.in ${made}/${name}/main.cpp @ONLY)
 
   set(source ${PROJECT_SOURCE_DIR}/${name})
   foreach(file IN ITEMS ${name}.cpp dialogue.cpp ${name}_test.cpp)
@@ -49,7 +45,8 @@ function(add_calculator name)
     endif()
   endforeach()
   add_library(${name}_lib STATIC ${source}/${name}.cpp ${source}/dialogue.cpp)
-  target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR} ${made})
+  target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name}_lib PUBLIC CALCULATOR=${name})
   target_link_libraries(${name}_lib PUBLIC console)
   target_needs_only_the_c_library(${name}_lib)
   # Every power is the C library's pow, called at run time: optimising
@@ -57,7 +54,7 @@ function(add_calculator name)
   # halfway squares the other way, so that builds would print different digits.
   target_compile_options(${name}_lib PRIVATE -fno-builtin-pow)
 
-  add_executable(${name} ${made}/${name}/main.cpp)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/console/main.cpp)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALCULATORS_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE ${name}_lib)
   target_needs_only_the_c_library(${name})

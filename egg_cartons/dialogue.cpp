@@ -1,4 +1,4 @@
-#include "egg_cartons/dialogue.hpp"
+#include "console/dialogue.hpp"
 
 #include "console/read.hpp"
 #include "console/write.hpp"

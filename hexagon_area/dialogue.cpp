@@ -1,4 +1,4 @@
-#include "hexagon_area/dialogue.hpp"
+#include "console/dialogue.hpp"
 
 #include "console/read.hpp"
 #include "console/write.hpp"

@@ -1,4 +1,4 @@
-#include "page_count/dialogue.hpp"
+#include "console/dialogue.hpp"
 
 #include "console/read.hpp"
 #include "console/write.hpp"

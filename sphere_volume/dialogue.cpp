@@ -1,4 +1,4 @@
-#include "sphere_volume/dialogue.hpp"
+#include "console/dialogue.hpp"
 
 #include "console/read.hpp"
 #include "console/write.hpp"

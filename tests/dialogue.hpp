@@ -20,9 +20,12 @@
 // pipe, each after the prompt that asks for it).
 struct Input {
     std::vector<process::Chunk> chunks;
-    // Not explicit: a row gives its input as bytes.
+    // Not explicit: a row gives its input as bytes, or as its chunks.
+    // cppcheck-suppress noExplicitConstructor
     Input(const char* bytes) : chunks{process::Chunk{bytes}} {}
+    // cppcheck-suppress noExplicitConstructor
     Input(std::string bytes) : chunks{process::Chunk{std::move(bytes)}} {}
+    // cppcheck-suppress noExplicitConstructor
     Input(std::vector<process::Chunk> parts) : chunks(std::move(parts)) {}
 };
 

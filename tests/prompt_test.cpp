@@ -32,8 +32,10 @@ TEST_P(PromptThroughPipeTest, ShowsBeforeWaitingAndEndsWithInputStillOpen) {
     const DialogueCase& row = GetParam();
     process::Session session(row.program);
     for (std::size_t i = 0; i < row.input.chunks.size(); ++i) {
-        const std::string_view prompt =
-            i < row.expected.prompts.size() ? row.expected.prompts[i] : "";
+        std::string_view prompt;
+        if (i < row.expected.prompts.size()) {
+            prompt = row.expected.prompts[i];
+        }
         if (!prompt.empty()) {
             ASSERT_TRUE(session.waitForOutputEnding(prompt, kPatience))
                 << row.file << ":" << row.line << ": " << row.name << ": no prompt \"" << prompt

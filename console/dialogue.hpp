@@ -1,0 +1,21 @@
+#pragma once
+
+// A calculator's dialogue, as its <name>/dialogue.cpp defines it: compiled
+// for each calculator with CALCULATOR defined as its name, which is the
+// namespace of its directory (the build defines it for the calculator's
+// library and whatever links it: its main, its unit tests, its fuzz target).
+
+#include "console/output.hpp"
+
+#include <cstdio>
+
+#ifndef CALCULATOR
+#error "CALCULATOR names the calculator whose dialogue this declares"
+#endif
+
+namespace CALCULATOR {
+
+// The whole dialogue on the given streams; returns the exit status.
+int runDialogue(std::FILE* in, console::Output& out);
+
+} // namespace CALCULATOR
