@@ -7,9 +7,8 @@
 namespace {
 
 using programs::path;
-namespace page_count = outcomes::page_count;
-namespace egg_cartons = outcomes::egg_cartons;
-namespace chickens_goats = outcomes::chickens_goats;
+// Each calculator's outcomes, by the name of its namespace.
+using namespace outcomes;
 
 const DialogueCase kPageCountRows[] = {
     DialogueCase{"PartlyFilledLastPage", path("page_count"), "10\n25\n",

@@ -203,6 +203,8 @@ TEST_P(LostOutputTest, EndsWithStatus74WhereStandardOutputFailsToClose) {
     options.arguments = {"-qq",         "-P",     options.outputFile,       "-e",
                          "trace=close", "-e",     "inject=close:error=EIO", "-o",
                          "/dev/null",   program()};
+    // LeakSanitizer, in the sanitizers' build, cannot run under a tracer.
+    options.environment = std::vector<std::string>{"ASAN_OPTIONS=detect_leaks=0"};
     const auto traced = process::run(STRACE, {Chunk{kAnswer}}, options);
     EXPECT_TRUE(ranAsExpected(traced, "", kOutputLost));
     EXPECT_EQ(contentsOf(options.outputFile), plainRun(kAnswer).out);

@@ -5,9 +5,8 @@
 namespace {
 
 using programs::path;
-namespace hexagon_area = outcomes::hexagon_area;
-namespace hypotenuse = outcomes::hypotenuse;
-namespace sphere_volume = outcomes::sphere_volume;
+// Each calculator's outcomes, by the name of its namespace.
+using namespace outcomes;
 
 const DialogueCase kHexagonAreaRows[] = {
     DialogueCase{"SideTwo", path("hexagon_area"), "12\n", ends(hexagon_area::kArea, "10.392305")},

@@ -21,12 +21,8 @@ using programs::path;
 const std::string kMillionZeros(1'000'000, '0');
 const std::string kMillionNines(1'000'000, '9');
 
-namespace hexagon_area = outcomes::hexagon_area;
-namespace hypotenuse = outcomes::hypotenuse;
-namespace sphere_volume = outcomes::sphere_volume;
-namespace page_count = outcomes::page_count;
-namespace egg_cartons = outcomes::egg_cartons;
-namespace chickens_goats = outcomes::chickens_goats;
+// Each calculator's outcomes, by the name of its namespace.
+using namespace outcomes;
 
 class HostileInputTest : public ::testing::TestWithParam<DialogueCase> {};
 

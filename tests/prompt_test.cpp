@@ -14,12 +14,8 @@
 
 namespace {
 
-namespace hexagon_area = outcomes::hexagon_area;
-namespace hypotenuse = outcomes::hypotenuse;
-namespace sphere_volume = outcomes::sphere_volume;
-namespace page_count = outcomes::page_count;
-namespace egg_cartons = outcomes::egg_cartons;
-namespace chickens_goats = outcomes::chickens_goats;
+// Each calculator's outcomes, by the name of its namespace.
+using namespace outcomes;
 
 class PromptThroughPipeTest : public ::testing::TestWithParam<DialogueCase> {};
 
