@@ -18,8 +18,11 @@ namespace {
 using process::Chunk;
 using programs::path;
 
-const std::string kMillionZeros(1'000'000, '0');
-const std::string kMillionNines(1'000'000, '9');
+// A million of one digit, sent as that byte repeated: every test process
+// holds these tables, and none builds the megabytes.
+Chunk million(char digit) {
+    return Chunk{std::string(1, digit), 1'000'000};
+}
 
 // Each calculator's outcomes, by the name of its namespace.
 using namespace outcomes;
@@ -36,9 +39,10 @@ std::vector<Chunk> text(std::string bytes) {
 }
 
 std::vector<Chunk> afterZeros(const std::string& first, const std::string& second = "") {
-    std::vector<Chunk> input{Chunk{kMillionZeros}, Chunk{first + "\n"}};
+    std::vector<Chunk> input{million('0'), Chunk{first + "\n"}};
     if (!second.empty()) {
-        input.push_back(Chunk{" " + kMillionZeros});
+        input.push_back(Chunk{" "});
+        input.push_back(million('0'));
         input.push_back(Chunk{second + "\n"});
     }
     return input;
@@ -60,21 +64,24 @@ const DialogueCase kMillionLeadingZerosRows[] = {
 INSTANTIATE_TEST_SUITE_P(MillionLeadingZeros, HostileInputTest,
                          ::testing::ValuesIn(kMillionLeadingZerosRows), testing_support::RowName());
 
+// A million nines between two texts (an empty chunk sends nothing).
+std::vector<Chunk> nines(const std::string& before = "", const std::string& after = "") {
+    return {Chunk{before}, million('9'), Chunk{after}};
+}
+
 const DialogueCase kMillionDigitsRows[] = {
-    DialogueCase{"HexagonArea", path("hexagon_area"), text(kMillionNines),
-                 ends(hexagon_area::kArea, "inf")},
-    DialogueCase{"Hypotenuse", path("hypotenuse"), text(kMillionNines + " 1"),
+    DialogueCase{"HexagonArea", path("hexagon_area"), nines(), ends(hexagon_area::kArea, "inf")},
+    DialogueCase{"Hypotenuse", path("hypotenuse"), nines("", " 1"),
                  ends(hypotenuse::kLength, "inf")},
-    DialogueCase{"SphereVolume", path("sphere_volume"), text(kMillionNines),
+    DialogueCase{"SphereVolume", path("sphere_volume"), nines(),
                  ends(sphere_volume::kVolume, "inf")},
     // 11.999... rounds to 12.
-    DialogueCase{"LongFraction", path("hexagon_area"), text("11." + kMillionNines),
+    DialogueCase{"LongFraction", path("hexagon_area"), nines("11."),
                  ends(hexagon_area::kArea, "10.392305")},
-    DialogueCase{"PageCount", path("page_count"), text(kMillionNines + "\n10\n"),
+    DialogueCase{"PageCount", path("page_count"), nines("", "\n10\n"),
                  ends(page_count::kFirstUnreadable)},
-    DialogueCase{"EggCartons", path("egg_cartons"), text(kMillionNines),
-                 ends(egg_cartons::kTooMany)},
-    DialogueCase{"ChickensGoats", path("chickens_goats"), text("10 " + kMillionNines),
+    DialogueCase{"EggCartons", path("egg_cartons"), nines(), ends(egg_cartons::kTooMany)},
+    DialogueCase{"ChickensGoats", path("chickens_goats"), nines("10 "),
                  ends(chickens_goats::kUnreadable)}};
 INSTANTIATE_TEST_SUITE_P(MillionDigits, HostileInputTest, ::testing::ValuesIn(kMillionDigitsRows),
                          testing_support::RowName());
