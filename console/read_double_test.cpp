@@ -17,6 +17,8 @@ namespace {
 
 using console::readDouble;
 using testing_support::InputStream;
+using testing_support::million;
+using testing_support::Text;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -38,7 +40,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct ReadCase {
     const char* name;
-    std::string input;
+    Text input;
     std::optional<double> expected;
     std::string rest; // what the read leaves unread
 };
@@ -47,7 +49,7 @@ class ReadDoubleTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadDoubleTest, ConvertsAndLeavesTheRest) {
     const ReadCase& row = GetParam();
-    const InputStream in(row.input);
+    const InputStream in(row.input.bytes());
     EXPECT_TRUE(sameBits(readDouble(in.get()), row.expected));
     EXPECT_EQ(in.rest(), row.rest);
 }
@@ -140,17 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nextafter(1.0, 2.0), ""},
         ReadCase{"HalfwayWithTrailingZeros", kHalfwayAboveOne + std::string(2000, '0'), 1.0, ""},
         ReadCase{"TwoToThe53PlusOne", "9007199254740993", 9007199254740992.0, ""},
-        ReadCase{"MillionLeadingZeros", std::string(1'000'000, '0') + "12", 12.0, ""},
-        ReadCase{"MillionDigits", std::string(1'000'000, '9'), kInfinity, ""},
-        ReadCase{"MillionDigitsScaledDown",
-                 std::string("1") + std::string(1'000'000, '0') + "e-999999", 10.0, ""},
-        ReadCase{"MillionFractionZeros",
-                 std::string("0.") + std::string(1'000'000, '0') + "5e1000001", 5.0, ""}),
+        ReadCase{"MillionLeadingZeros", million('0') + "12", 12.0, ""},
+        ReadCase{"MillionDigits", million('9'), kInfinity, ""},
+        ReadCase{"MillionDigitsScaledDown", "1" + million('0') + "e-999999", 10.0, ""},
+        ReadCase{"MillionFractionZeros", "0." + million('0') + "5e1000001", 5.0, ""}),
     testing_support::RowName());
 
 struct CollectCase {
     const char* name;
-    std::string input;
+    Text input;
     std::string text; // as handed to strtod
     std::string rest;
 };
@@ -159,7 +159,7 @@ class ReadDecimalTextTest : public ::testing::TestWithParam<CollectCase> {};
 
 TEST_P(ReadDecimalTextTest, CollectsDigitsAndExponent) {
     const CollectCase& row = GetParam();
-    const InputStream in(row.input);
+    const InputStream in(row.input.bytes());
     console::DecimalText number(false);
     ASSERT_TRUE(console::readDecimalText(in.get(), number));
     EXPECT_EQ(number.text(), row.text);
@@ -190,20 +190,19 @@ INSTANTIATE_TEST_SUITE_P(
         CollectCase{"DroppedFraction", "0." + kKeptNines + "5", kKeptNines + "1e-801", ""},
         CollectCase{"DroppedFractionZeros", "9." + kKeptNines.substr(1) + "000",
                     kKeptNines + "e-799", ""},
-        CollectCase{"MillionLeadingFractionZeros",
-                    std::string("0.") + std::string(1'000'000, '0') + "5e1000001", "5e0", ""}),
+        CollectCase{"MillionLeadingFractionZeros", "0." + million('0') + "5e1000001", "5e0", ""}),
     testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     HugeExponents, ReadDecimalTextTest,
-    ::testing::Values(
-        CollectCase{"HeldAtTheLimit", "1e999999999999999999999x", "1e100000000000000000", "x"},
-        CollectCase{"NegativeHeldAtTheLimit", "1e-999999999999999999999", "1e-100000000000000000",
-                    ""},
-        CollectCase{"LimitPlusDigitPositions", "0.01e-100000000000000000", "1e-100000000000000002",
-                    ""},
-        CollectCase{"MillionDigitsPositions", std::string(1'000'000, '1') + "e-999999",
-                    std::string(console::kMaxSignificantDigits, '1') + "1e-800", ""}),
+    ::testing::Values(CollectCase{"HeldAtTheLimit", "1e999999999999999999999x",
+                                  "1e100000000000000000", "x"},
+                      CollectCase{"NegativeHeldAtTheLimit", "1e-999999999999999999999",
+                                  "1e-100000000000000000", ""},
+                      CollectCase{"LimitPlusDigitPositions", "0.01e-100000000000000000",
+                                  "1e-100000000000000002", ""},
+                      CollectCase{"MillionDigitsPositions", million('1') + "e-999999",
+                                  std::string(console::kMaxSignificantDigits, '1') + "1e-800", ""}),
     testing_support::RowName());
 
 // The value must be the C library's own conversion of the same text, and the

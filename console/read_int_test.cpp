@@ -15,10 +15,12 @@ namespace {
 using console::IntStatus;
 using console::readInt;
 using testing_support::InputStream;
+using testing_support::million;
+using testing_support::Text;
 
 struct IntCase {
     const char* name;
-    std::string input;
+    Text input;
     IntStatus status;
     std::int32_t value;
     std::string rest; // what the read leaves unread
@@ -28,7 +30,7 @@ class ReadIntTest : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(ReadIntTest, ConvertsAndLeavesTheRest) {
     const IntCase& row = GetParam();
-    const InputStream in(row.input);
+    const InputStream in(row.input.bytes());
     const auto reading = readInt(in.get());
     EXPECT_EQ(reading.status, row.status);
     EXPECT_EQ(reading.value, row.value);
@@ -43,10 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"MinusSign", "-7", IntStatus::ok, -7, ""},
                       IntCase{"NegativeZero", "-0", IntStatus::ok, 0, ""},
                       IntCase{"LeadingZeros", "00012", IntStatus::ok, 12, ""},
-                      // Appended, as GCC 12 at -O3 takes operator+ here for a write
-                      // out of bounds (-Warray-bounds).
-                      IntCase{"MillionLeadingZeros", std::string(1'000'000, '0').append("12"),
-                              IntStatus::ok, 12, ""}),
+                      IntCase{"MillionLeadingZeros", million('0') + "12", IntStatus::ok, 12, ""}),
     testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(TrailingText, ReadIntTest,
@@ -91,10 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"TwoToThe32PlusOne", "4294967297 x", IntStatus::outOfRange, 0, " x"},
         IntCase{"TwoToThe64", "18446744073709551616", IntStatus::outOfRange, 0, ""},
         IntCase{"MaxIntWithLeadingZeros", "0002147483647", IntStatus::ok, 2147483647, ""},
-        IntCase{"MillionDigits", std::string(1'000'000, '9') + "\n", IntStatus::outOfRange, 0,
-                "\n"},
-        IntCase{"MillionNegativeDigits", std::string("-") + std::string(1'000'000, '1'),
-                IntStatus::outOfRange, 0, ""}),
+        IntCase{"MillionDigits", million('9') + "\n", IntStatus::outOfRange, 0, "\n"},
+        IntCase{"MillionNegativeDigits", "-" + million('1'), IntStatus::outOfRange, 0, ""}),
     testing_support::RowName());
 
 // In range, the value is the C library's own conversion of the same digits.

@@ -17,6 +17,8 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -138,6 +140,51 @@ inline std::string printed(double value) {
     char text[400];
     (void)std::snprintf(text, sizeof text, "%lf", value);
     return text;
+}
+
+// A reader's input as a table row spells it, runs of one byte held as a count:
+// every test process builds all its tables as it starts, so a million zeros
+// are made only by the test that reads them.
+class Text {
+public:
+    // Not explicit: a row gives its input as plain text.
+    // cppcheck-suppress noExplicitConstructor
+    Text(const char* bytes) : Text(std::string(bytes)) {}
+    // cppcheck-suppress noExplicitConstructor
+    Text(std::string bytes) : parts_{Part{std::move(bytes), 1}} {}
+
+    static Text run(char byte, std::size_t times) {
+        return Text(Part{std::string(1, byte), times});
+    }
+
+    friend Text operator+(Text left, const Text& right) {
+        left.parts_.insert(left.parts_.end(), right.parts_.begin(), right.parts_.end());
+        return left;
+    }
+
+    [[nodiscard]] std::string bytes() const {
+        std::string all;
+        for (const Part& part : parts_) {
+            for (std::size_t i = 0; i < part.times; ++i) {
+                all += part.bytes;
+            }
+        }
+        return all;
+    }
+
+private:
+    struct Part {
+        std::string bytes;
+        std::size_t times;
+    };
+    explicit Text(Part part) : parts_{std::move(part)} {}
+
+    std::vector<Part> parts_;
+};
+
+// A million of one byte.
+inline Text million(char byte) {
+    return Text::run(byte, 1'000'000);
 }
 
 // A read-only stream over a copy of the given bytes, for testing the readers.
