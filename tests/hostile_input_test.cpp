@@ -17,12 +17,7 @@ namespace {
 
 using process::Chunk;
 using programs::path;
-
-// A million of one digit, sent as that byte repeated: every test process
-// holds these tables, and none builds the megabytes.
-Chunk million(char digit) {
-    return Chunk{std::string(1, digit), 1'000'000};
-}
+using testing_support::million;
 
 // Each calculator's outcomes, by the name of its namespace.
 using namespace outcomes;

@@ -3,6 +3,8 @@
 // Runs a built program as a separate process with its standard streams on
 // pipes, as a script would, and collects what it writes and how it ends.
 
+#include "tests/chunk.hpp"
+
 #include <chrono>
 #include <cstddef>
 #include <deque>
@@ -63,11 +65,8 @@ struct Options {
     bool onTerminal = false;
 };
 
-// Bytes to send, repeated: large inputs need not be built in memory.
-struct Chunk {
-    std::string bytes;
-    std::size_t times = 1;
-};
+// Bytes to send, repeated.
+using testing_support::Chunk;
 
 struct Result {
     std::string out;

@@ -3,6 +3,7 @@
 // Helpers that the tests share.
 
 #include "console/output.hpp"
+#include "tests/chunk.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -142,49 +143,40 @@ inline std::string printed(double value) {
     return text;
 }
 
-// A reader's input as a table row spells it, runs of one byte held as a count:
-// every test process builds all its tables as it starts, so a million zeros
-// are made only by the test that reads them.
+// A reader's input as a table row spells it, in chunks: a million zeros are
+// made only by the test that reads them.
 class Text {
 public:
-    // Not explicit: a row gives its input as plain text.
+    // Not explicit: a row gives its input as plain text, or as a chunk.
     // cppcheck-suppress noExplicitConstructor
-    Text(const char* bytes) : Text(std::string(bytes)) {}
+    Text(const char* bytes) : Text(Chunk{bytes}) {}
     // cppcheck-suppress noExplicitConstructor
-    Text(std::string bytes) : parts_{Part{std::move(bytes), 1}} {}
+    Text(std::string bytes) : Text(Chunk{std::move(bytes)}) {}
+    // cppcheck-suppress noExplicitConstructor
+    Text(Chunk chunk) : chunks_{std::move(chunk)} {}
 
-    static Text run(char byte, std::size_t times) {
-        return Text(Part{std::string(1, byte), times});
-    }
-
-    friend Text operator+(Text left, const Text& right) {
-        left.parts_.insert(left.parts_.end(), right.parts_.begin(), right.parts_.end());
-        return left;
+    Text& operator+=(const Text& more) {
+        chunks_.insert(chunks_.end(), more.chunks_.begin(), more.chunks_.end());
+        return *this;
     }
 
     [[nodiscard]] std::string bytes() const {
         std::string all;
-        for (const Part& part : parts_) {
-            for (std::size_t i = 0; i < part.times; ++i) {
-                all += part.bytes;
+        for (const Chunk& chunk : chunks_) {
+            for (std::size_t i = 0; i < chunk.times; ++i) {
+                all += chunk.bytes;
             }
         }
         return all;
     }
 
 private:
-    struct Part {
-        std::string bytes;
-        std::size_t times;
-    };
-    explicit Text(Part part) : parts_{std::move(part)} {}
-
-    std::vector<Part> parts_;
+    std::vector<Chunk> chunks_;
 };
 
-// A million of one byte.
-inline Text million(char byte) {
-    return Text::run(byte, 1'000'000);
+// Not a hidden friend: a million zeros and a string literal meet as Texts.
+inline Text operator+(Text left, const Text& right) {
+    return left += right;
 }
 
 // A read-only stream over a copy of the given bytes, for testing the readers.
