@@ -68,7 +68,6 @@ function(add_calculator name)
     add_executable(${name}_test ${source}/${name}_test.cpp)
     target_link_libraries(${name}_test PRIVATE ${name}_lib)
     target_uses_googletest(${name}_test)
-    gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                         PROPERTIES TIMEOUT 15)
+    add_googletest_tests(${name}_test PROPERTIES TIMEOUT 15)
   endif()
 endfunction()
