@@ -59,7 +59,11 @@ int runProgramThatLeavesAChild() {
         _exit(0);
     }
     process::Session session(LEAVES_A_CHILD);
-    const process::Result result = session.finish(300ms);
+    // The child's pid comes as the program exits (its output is a pipe, and
+    // flushed at exit); the deadline falls a second after that, however
+    // loaded the machine or slow the emulator that runs the program.
+    (void)session.waitForOutput();
+    const process::Result result = session.finish(1s);
     int outcome = allAsPromised;
     int status = 0;
     const auto child = static_cast<pid_t>(std::strtol(result.out.c_str(), nullptr, 10));
