@@ -1,14 +1,35 @@
 #include "fuzz/dialogue_oracle.hpp"
 
 #include "fuzz/fuzz_input.hpp"
+#include "tests/outcomes.hpp"
 #include "tests/test_support.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <span>
 #include <string>
 
 namespace fuzz {
 
-void checkDialogue(Dialogue dialogue, std::span<const outcomes::Outcome> all,
-                   const std::uint8_t* data, std::size_t size) {
+namespace {
+
+std::span<const outcomes::Outcome> outcomesOf(std::string_view calculator) {
+    const auto* found =
+        std::find_if(outcomes::kCalculators.begin(), outcomes::kCalculators.end(),
+                     [&](const outcomes::Calculator& listed) { return listed.name == calculator; });
+    if (found == outcomes::kCalculators.end()) {
+        (void)std::fprintf(stderr, "tests/outcomes.hpp has no outcomes of %.*s\n",
+                           static_cast<int>(calculator.size()), calculator.data());
+        std::abort();
+    }
+    return found->outcomes;
+}
+
+} // namespace
+
+void checkDialogue(std::string_view calculator, Dialogue dialogue, const std::uint8_t* data,
+                   std::size_t size) {
+    const std::span<const outcomes::Outcome> all = outcomesOf(calculator);
     const Input input(data, size);
     testing_support::OutputText out;
     const int status = dialogue(input.stream(), out.output());
