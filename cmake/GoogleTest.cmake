@@ -80,4 +80,3 @@ function(add_googletest_tests target)
                          "GTEST_TOTAL_SHARDS=${TESTS_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
-
