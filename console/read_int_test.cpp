@@ -1,5 +1,6 @@
 #include "console/read.hpp"
 
+#include "tests/chunk.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // the exact bytes that must come out, and the exit status. Every table of
 // runs, whatever it tests, is one of these rows.
 
+#include "tests/chunk.hpp"
 #include "tests/outcomes.hpp"
 #include "tests/process.hpp"
 
@@ -13,21 +14,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
-
-// The bytes on standard input, in the chunks they are sent in (through a
-// pipe, each after the prompt that asks for it).
-struct Input {
-    std::vector<process::Chunk> chunks;
-    // Not explicit: a row gives its input as bytes, or as its chunks.
-    // cppcheck-suppress noExplicitConstructor
-    Input(const char* bytes) : chunks{process::Chunk{bytes}} {}
-    // cppcheck-suppress noExplicitConstructor
-    Input(std::string bytes) : chunks{process::Chunk{std::move(bytes)}} {}
-    // cppcheck-suppress noExplicitConstructor
-    Input(std::vector<process::Chunk> parts) : chunks(std::move(parts)) {}
-};
 
 // How a run must end: everything on standard output, prompts included, and
 // the status, as one of the calculator's outcomes (tests/outcomes.hpp) says.
@@ -50,7 +36,9 @@ Expected ends(const outcomes::Outcome& outcome, const Numbers&... numbers) {
 struct DialogueCase {
     const char* name;
     std::string program;
-    Input input;
+    // Standard input, in the chunks it is sent in (through a pipe, each after
+    // the prompt that asks for it).
+    testing_support::Text input;
     Expected expected;
     // Where the row is written, for its failure to name.
     const char* file = __builtin_FILE();

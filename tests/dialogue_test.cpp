@@ -31,5 +31,5 @@
 
 TEST_P(DialogueTest, WritesExactlyAndExitsWithTheStatus) {
     const DialogueCase& row = GetParam();
-    expectAsTheRowSays(row, process::run(row.program, row.input.chunks));
+    expectAsTheRowSays(row, process::run(row.program, row.input.chunks()));
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-using process::Chunk;
 using programs::path;
 using testing_support::million;
+using testing_support::Text;
 
 // Each calculator's outcomes, by the name of its namespace.
 using namespace outcomes;
@@ -26,19 +26,13 @@ class HostileInputTest : public ::testing::TestWithParam<DialogueCase> {};
 
 TEST_P(HostileInputTest, GetsTheProgramsOwnTextAndStatus) {
     const DialogueCase& row = GetParam();
-    expectAsTheRowSays(row, process::run(row.program, row.input.chunks));
+    expectAsTheRowSays(row, process::run(row.program, row.input.chunks()));
 }
 
-std::vector<Chunk> text(std::string bytes) {
-    return {Chunk{std::move(bytes)}};
-}
-
-std::vector<Chunk> afterZeros(const std::string& first, const std::string& second = "") {
-    std::vector<Chunk> input{million('0'), Chunk{first + "\n"}};
+Text afterZeros(const std::string& first, const std::string& second = "") {
+    Text input = million('0') + (first + "\n");
     if (!second.empty()) {
-        input.push_back(Chunk{" "});
-        input.push_back(million('0'));
-        input.push_back(Chunk{second + "\n"});
+        input += " " + million('0') + (second + "\n");
     }
     return input;
 }
@@ -59,24 +53,20 @@ const DialogueCase kMillionLeadingZerosRows[] = {
 INSTANTIATE_TEST_SUITE_P(MillionLeadingZeros, HostileInputTest,
                          ::testing::ValuesIn(kMillionLeadingZerosRows), testing_support::RowName());
 
-// A million nines between two texts (an empty chunk sends nothing).
-std::vector<Chunk> nines(const std::string& before = "", const std::string& after = "") {
-    return {Chunk{before}, million('9'), Chunk{after}};
-}
-
 const DialogueCase kMillionDigitsRows[] = {
-    DialogueCase{"HexagonArea", path("hexagon_area"), nines(), ends(hexagon_area::kArea, "inf")},
-    DialogueCase{"Hypotenuse", path("hypotenuse"), nines("", " 1"),
+    DialogueCase{"HexagonArea", path("hexagon_area"), million('9'),
+                 ends(hexagon_area::kArea, "inf")},
+    DialogueCase{"Hypotenuse", path("hypotenuse"), million('9') + " 1",
                  ends(hypotenuse::kLength, "inf")},
-    DialogueCase{"SphereVolume", path("sphere_volume"), nines(),
+    DialogueCase{"SphereVolume", path("sphere_volume"), million('9'),
                  ends(sphere_volume::kVolume, "inf")},
     // 11.999... rounds to 12.
-    DialogueCase{"LongFraction", path("hexagon_area"), nines("11."),
+    DialogueCase{"LongFraction", path("hexagon_area"), "11." + million('9'),
                  ends(hexagon_area::kArea, "10.392305")},
-    DialogueCase{"PageCount", path("page_count"), nines("", "\n10\n"),
+    DialogueCase{"PageCount", path("page_count"), million('9') + "\n10\n",
                  ends(page_count::kFirstUnreadable)},
-    DialogueCase{"EggCartons", path("egg_cartons"), nines(), ends(egg_cartons::kTooMany)},
-    DialogueCase{"ChickensGoats", path("chickens_goats"), nines("10 "),
+    DialogueCase{"EggCartons", path("egg_cartons"), million('9'), ends(egg_cartons::kTooMany)},
+    DialogueCase{"ChickensGoats", path("chickens_goats"), "10 " + million('9'),
                  ends(chickens_goats::kUnreadable)}};
 INSTANTIATE_TEST_SUITE_P(MillionDigits, HostileInputTest, ::testing::ValuesIn(kMillionDigitsRows),
                          testing_support::RowName());
@@ -84,19 +74,18 @@ INSTANTIATE_TEST_SUITE_P(MillionDigits, HostileInputTest, ::testing::ValuesIn(kM
 const std::string kBinary("\0\x01\x7f\x80\xfe\xff", 6);
 
 const DialogueCase kBinaryBytesRows[] = {
-    DialogueCase{"HexagonArea", path("hexagon_area"), text(kBinary + "12"),
+    DialogueCase{"HexagonArea", path("hexagon_area"), kBinary + "12",
                  ends(hexagon_area::kUnreadable)},
-    DialogueCase{"Hypotenuse", path("hypotenuse"), text("3" + kBinary + "4"),
+    DialogueCase{"Hypotenuse", path("hypotenuse"), "3" + kBinary + "4",
                  ends(hypotenuse::kUnreadable)},
-    DialogueCase{"SphereVolume", path("sphere_volume"), text(kBinary),
-                 ends(sphere_volume::kUnreadable)},
-    DialogueCase{"PageCount", path("page_count"), text(std::string("10\n\0", 4) + "25"),
+    DialogueCase{"SphereVolume", path("sphere_volume"), kBinary, ends(sphere_volume::kUnreadable)},
+    DialogueCase{"PageCount", path("page_count"), std::string("10\n\0", 4) + "25",
                  ends(page_count::kSecondUnreadable)},
-    DialogueCase{"EggCartons", path("egg_cartons"), text(kBinary), ends(egg_cartons::kUnreadable)},
-    DialogueCase{"ChickensGoats", path("chickens_goats"), text(kBinary),
+    DialogueCase{"EggCartons", path("egg_cartons"), kBinary, ends(egg_cartons::kUnreadable)},
+    DialogueCase{"ChickensGoats", path("chickens_goats"), kBinary,
                  ends(chickens_goats::kUnreadable)},
     // A NUL after the number is trailing text like any other.
-    DialogueCase{"NulAfterNumber", path("hexagon_area"), text(std::string("12\0", 3)),
+    DialogueCase{"NulAfterNumber", path("hexagon_area"), std::string("12\0", 3),
                  ends(hexagon_area::kArea, "10.392305")}};
 INSTANTIATE_TEST_SUITE_P(BinaryBytes, HostileInputTest, ::testing::ValuesIn(kBinaryBytesRows),
                          testing_support::RowName());

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -27,7 +26,7 @@ constexpr std::chrono::seconds kPatience{10};
 TEST_P(PromptThroughPipeTest, ShowsBeforeWaitingAndEndsWithInputStillOpen) {
     const DialogueCase& row = GetParam();
     process::Session session(row.program);
-    for (std::size_t i = 0; i < row.input.chunks.size(); ++i) {
+    for (std::size_t i = 0; i < row.input.chunks().size(); ++i) {
         std::string_view prompt;
         if (i < row.expected.prompts.size()) {
             prompt = row.expected.prompts[i];
@@ -38,7 +37,7 @@ TEST_P(PromptThroughPipeTest, ShowsBeforeWaitingAndEndsWithInputStillOpen) {
                 << "\" before the program waited; output so far: \"" << session.outputSoFar()
                 << "\"";
         }
-        session.send(row.input.chunks[i]);
+        session.send(row.input.chunks()[i]);
     }
     expectAsTheRowSays(row, session.finish(kPatience));
 }
@@ -49,8 +48,7 @@ const DialogueCase kGeometryRows[] = {
     DialogueCase{"Hypotenuse", programs::path("hypotenuse"), "3 4\n",
                  ends(hypotenuse::kLength, "5.000000")},
     DialogueCase{"HypotenuseLegsOnTwoLines", programs::path("hypotenuse"),
-                 std::vector<process::Chunk>{{"3\n"}, {"4\n"}},
-                 ends(hypotenuse::kLength, "5.000000")},
+                 testing_support::Text("3\n") + "4\n", ends(hypotenuse::kLength, "5.000000")},
     DialogueCase{"SphereVolume", programs::path("sphere_volume"), "1\n",
                  ends(sphere_volume::kVolume, "4.188790")},
     DialogueCase{"DanglingExponent", programs::path("sphere_volume"), "1e+x",
@@ -59,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Geometry, PromptThroughPipeTest, ::testing::ValuesIn(kG
                          testing_support::RowName());
 
 const DialogueCase kCountingRows[] = {
-    DialogueCase{"PageCount", programs::path("page_count"),
-                 std::vector<process::Chunk>{{"10\n"}, {"25\n"}}, ends(page_count::kPages, "3")},
+    DialogueCase{"PageCount", programs::path("page_count"), testing_support::Text("10\n") + "25\n",
+                 ends(page_count::kPages, "3")},
     // The second read meets the ".5" left over and fails without waiting.
     DialogueCase{"PageCountFractionFirst", programs::path("page_count"), "1.5\n",
                  ends(page_count::kSecondUnreadable)},
@@ -72,8 +70,7 @@ const DialogueCase kCountingRows[] = {
     DialogueCase{"ChickensGoats", programs::path("chickens_goats"), "10 28.5\n",
                  ends(chickens_goats::kYard, "6", "4")},
     DialogueCase{"ChickensGoatsOnTwoLines", programs::path("chickens_goats"),
-                 std::vector<process::Chunk>{{"10\n"}, {"30\n"}},
-                 ends(chickens_goats::kYard, "5", "5")}};
+                 testing_support::Text("10\n") + "30\n", ends(chickens_goats::kYard, "5", "5")}};
 INSTANTIATE_TEST_SUITE_P(Counting, PromptThroughPipeTest, ::testing::ValuesIn(kCountingRows),
                          testing_support::RowName());
 

@@ -3,7 +3,6 @@
 // Helpers that the tests share.
 
 #include "console/output.hpp"
-#include "tests/chunk.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -18,8 +17,6 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace testing_support {
 
@@ -141,42 +138,6 @@ inline std::string printed(double value) {
     char text[400];
     (void)std::snprintf(text, sizeof text, "%lf", value);
     return text;
-}
-
-// A reader's input as a table row spells it, in chunks: a million zeros are
-// made only by the test that reads them.
-class Text {
-public:
-    // Not explicit: a row gives its input as plain text, or as a chunk.
-    // cppcheck-suppress noExplicitConstructor
-    Text(const char* bytes) : Text(Chunk{bytes}) {}
-    // cppcheck-suppress noExplicitConstructor
-    Text(std::string bytes) : Text(Chunk{std::move(bytes)}) {}
-    // cppcheck-suppress noExplicitConstructor
-    Text(Chunk chunk) : chunks_{std::move(chunk)} {}
-
-    Text& operator+=(const Text& more) {
-        chunks_.insert(chunks_.end(), more.chunks_.begin(), more.chunks_.end());
-        return *this;
-    }
-
-    [[nodiscard]] std::string bytes() const {
-        std::string all;
-        for (const Chunk& chunk : chunks_) {
-            for (std::size_t i = 0; i < chunk.times; ++i) {
-                all += chunk.bytes;
-            }
-        }
-        return all;
-    }
-
-private:
-    std::vector<Chunk> chunks_;
-};
-
-// Not a hidden friend: a million zeros and a string literal meet as Texts.
-inline Text operator+(Text left, const Text& right) {
-    return left += right;
 }
 
 // A read-only stream over a copy of the given bytes, for testing the readers.
