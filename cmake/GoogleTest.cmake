@@ -48,35 +48,28 @@ function(target_uses_googletest target)
   endif()
 endfunction()
 
-# add_googletest_tests(<target> [SHARDS <n>] [PROPERTIES <name> <value>...]):
+# add_googletest_tests(<target> TIMEOUT <seconds> [SHARDS <n>] [PROPERTIES ...]):
 # the test program's tests in CTest, each run on its own and listed as the
 # tests run, so that a cross build runs none of its programs. Under an
 # emulator, where a test program's start alone takes a tenth of a second of
 # processor time, the program runs instead in <n> shards (GoogleTest's own),
 # each a CTest test with the properties given and five times the TIMEOUT.
 function(add_googletest_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 TESTS "" "SHARDS" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 TESTS "" "TIMEOUT;SHARDS" "PROPERTIES")
   if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ${TESTS_PROPERTIES})
+                         PROPERTIES ${TESTS_PROPERTIES} TIMEOUT ${TESTS_TIMEOUT})
     return()
   endif()
-  set(properties ${TESTS_PROPERTIES})
-  list(FIND properties TIMEOUT at)
-  if(at GREATER_EQUAL 0)
-    math(EXPR at "${at} + 1")
-    list(GET properties ${at} timeout)
-    math(EXPR timeout "5 * ${timeout}")
-    list(REMOVE_AT properties ${at})
-    list(INSERT properties ${at} ${timeout})
-  endif()
+  math(EXPR timeout "5 * ${TESTS_TIMEOUT}")
   if(NOT TESTS_SHARDS)
     set(TESTS_SHARDS 1)
   endif()
   math(EXPR last "${TESTS_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${target}_shard_${shard} COMMAND ${target})
-    set_tests_properties(${target}_shard_${shard} PROPERTIES ${properties} ENVIRONMENT
+    set_tests_properties(${target}_shard_${shard} PROPERTIES ${TESTS_PROPERTIES}
+                         TIMEOUT ${timeout} ENVIRONMENT
                          "GTEST_TOTAL_SHARDS=${TESTS_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
