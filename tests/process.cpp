@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -67,9 +68,37 @@ const bool kProcessReady = [] {
     return true;
 }();
 
+// Tells on err, the write end of the pipe that is the child's standard
+// error, what failed, with the path it failed on and errno, and ends the
+// child with the status of a program that could not be run: a test that set
+// it up sees why, and a run never goes on without what it was given.
+// Async-signal-safe, for the child.
+[[noreturn]] void failInChild(int err, const char* what, const char* path) {
+    const int number = errno;
+    char digits[12];
+    std::size_t count = 0;
+    for (int rest = number; count == 0 || rest != 0; rest /= 10) {
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    }
+    const auto say = [err](const char* text) { (void)!write(err, text, std::strlen(text)); };
+    say("the test's runner could not ");
+    say(what);
+    say(" ");
+    say(path);
+    say(" (errno ");
+    while (count > 0) {
+        (void)!write(err, &digits[--count], 1);
+    }
+    say(")\n");
+    _exit(127);
+}
+
 // Puts the opened file on descriptor fd; async-signal-safe, for the child.
-void openOn(int fd, const char* path, int flags) {
+void openOn(int fd, const char* path, int flags, int err) {
     const int opened = open(path, flags, 0600);
+    if (opened < 0) {
+        failInChild(err, "open", path);
+    }
     if (opened != fd) {
         dup2(opened, fd);
         close(opened);
@@ -104,16 +133,18 @@ Terminal openTerminal() {
 
 // Makes the terminal the child's controlling terminal, on standard input and
 // output, in O_NONBLOCK mode (one open file, as at a shell's terminal).
-void startOnTerminal(const char* slave) {
+void startOnTerminal(const char* slave, int err) {
     setsid();
-    openOn(0, slave, O_RDWR);
+    openOn(0, slave, O_RDWR, err);
     dup2(0, 1);
     fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
 }
 
-void setLimit(int resource, rlim_t limit) {
+void setLimit(int resource, rlim_t limit, const char* name, int err) {
     const rlimit both{limit, limit};
-    (void)setrlimit(resource, &both);
+    if (setrlimit(resource, &both) != 0) {
+        failInChild(err, "set the limit", name);
+    }
 }
 
 // Gives the program every signal's default action and none blocked, as a
@@ -138,7 +169,7 @@ void defaultSignals() {
                              const Options& options, int in, int out, int err,
                              const char* terminal) {
     if (options.onTerminal) {
-        startOnTerminal(terminal);
+        startOnTerminal(terminal, err);
     } else {
         (void)setpgid(0, 0);
         if (options.input == Input::pipe) {
@@ -147,18 +178,18 @@ void defaultSignals() {
                 fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
             }
         } else if (options.input == Input::devNull) {
-            openOn(0, "/dev/null", O_RDONLY);
+            openOn(0, "/dev/null", O_RDONLY, err);
         } else if (options.input == Input::file) {
-            openOn(0, options.inputFile.c_str(), O_RDONLY);
+            openOn(0, options.inputFile.c_str(), O_RDONLY, err);
         } else {
             close(0);
         }
         if (options.output == Output::pipe) {
             dup2(out, 1);
         } else if (options.output == Output::devFull) {
-            openOn(1, "/dev/full", O_WRONLY);
+            openOn(1, "/dev/full", O_WRONLY, err);
         } else if (options.output == Output::file) {
-            openOn(1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+            openOn(1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, err);
         } else {
             close(1);
         }
@@ -166,14 +197,14 @@ void defaultSignals() {
     dup2(err, 2);
     defaultSignals();
     if (options.outputFileLimit >= 0) {
-        setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(options.outputFileLimit));
+        setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(options.outputFileLimit), "RLIMIT_FSIZE", err);
         (void)signal(SIGXFSZ, SIG_IGN);
     }
     if (options.addressSpaceLimit > 0) {
-        setLimit(RLIMIT_AS, options.addressSpaceLimit);
+        setLimit(RLIMIT_AS, options.addressSpaceLimit, "RLIMIT_AS", err);
     }
     execve(program, argv, envp != nullptr ? envp : environ);
-    _exit(127);
+    failInChild(err, "run", program);
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& words) {
@@ -388,6 +419,38 @@ bool Session::keepRunningFor(std::chrono::milliseconds time) {
     return stdout_ >= 0;
 }
 
+// The state is the field after the command's name, which is in parentheses
+// and may itself hold any character.
+char Session::programState() const {
+    std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid_) + "/stat").c_str(), "r");
+    check(stat != nullptr, "/proc/<pid>/stat");
+    std::string line(512, '\0');
+    const std::size_t size = std::fread(line.data(), 1, line.size(), stat);
+    (void)std::fclose(stat);
+    line.resize(size);
+    const std::size_t nameEnd = line.rfind(") ");
+    check(nameEnd != std::string::npos && nameEnd + 2 < line.size(), "/proc/<pid>/stat");
+    return line[nameEnd + 2];
+}
+
+double Session::runnableShareOf(std::chrono::milliseconds time) {
+    constexpr std::chrono::milliseconds kBetweenLooks{5};
+    const auto end = Clock::now() + time;
+    int looks = 0;
+    int runnable = 0;
+    while (stdout_ >= 0 && Clock::now() < end) {
+        check(isUnreapedChild(pid_), "waitid");
+        const char state = programState();
+        if (state == 'Z') {
+            break;
+        }
+        ++looks;
+        runnable += state == 'R' ? 1 : 0;
+        (void)pump(std::min(end, Clock::now() + kBetweenLooks));
+    }
+    return looks > 0 ? static_cast<double>(runnable) / looks : 0.0;
+}
+
 bool Session::pumpUntil(bool (*done)(const std::string& output, std::string_view text),
                         std::string_view text, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
@@ -449,6 +512,7 @@ void Session::reap() {
     }
     pid_ = -1;
     result_.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    result_.peakResidentKiB = usage.ru_maxrss;
     if (WIFEXITED(status)) {
         result_.exitStatus = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
@@ -496,11 +560,11 @@ bool sameRun(const Result& one, const Result& other) {
 
 // Doubles the limit from a mebibyte until the run succeeds, then halves the
 // step back down to a page.
-rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input,
-                          rlim_t most) {
+rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input, rlim_t most,
+                          const Options& base) {
     constexpr rlim_t kPage = 4096;
-    const Result unlimited = run(program, input);
-    Options options;
+    const Result unlimited = run(program, input, base);
+    Options options = base;
     const auto succeedsWithin = [&](rlim_t limit) {
         options.addressSpaceLimit = limit;
         return sameRun(run(program, input, options), unlimited);

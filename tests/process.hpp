@@ -76,7 +76,8 @@ struct Result {
     // At the deadline its output was still open, or it had not exited, and
     // its group was killed.
     bool timedOut = false;
-    double cpuSeconds = 0.0; // user and system time the program used
+    double cpuSeconds = 0.0;  // user and system time the program used
+    long peakResidentKiB = 0; // the most memory it held in physical pages (ru_maxrss)
 };
 
 using Clock = std::chrono::steady_clock;
@@ -113,6 +114,14 @@ public:
     // says whether the program's output is still open.
     bool keepRunningFor(std::chrono::milliseconds time);
 
+    // Goes on sending input and collecting output for the given time, or
+    // until the output ends, looking at the program every few milliseconds,
+    // and says in what share of the looks it was running or waiting for a
+    // processor. A program that waits for its input or output as it should
+    // is asleep; one that spins is runnable, however loaded the machine,
+    // where its processor time shows only what share of it the machine gave.
+    double runnableShareOf(std::chrono::milliseconds time);
+
     // Lowers the running program's limit on open file descriptors (its
     // RLIMIT_NOFILE), as prlimit(1) does.
     void limitOpenFiles(rlim_t most) const;
@@ -124,7 +133,8 @@ public:
     [[nodiscard]] const std::string& outputSoFar() const { return result_.out; }
 
 private:
-    bool pump(Clock::time_point deadline); // false once the deadline passed
+    bool pump(Clock::time_point deadline);   // false once the deadline passed
+    [[nodiscard]] char programState() const; // as /proc/<pid>/stat gives it: R, S, Z...
     bool pumpUntil(bool (*done)(const std::string& output, std::string_view text),
                    std::string_view text, std::chrono::milliseconds timeout);
     void writeSome();
@@ -160,8 +170,9 @@ inline Result run(const std::string& program, std::string_view input) {
 bool sameRun(const Result& one, const Result& other);
 
 // The least address space, to a page, under which the program does the same
-// run as without a limit, or 0 where even `most` bytes are too few (a
+// run (with the options given) as without a limit, or 0 where even `most` bytes are too few (a
 // program built with AddressSanitizer, which reserves terabytes).
-rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input, rlim_t most);
+rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input, rlim_t most,
+                          const Options& options = {});
 
 } // namespace process

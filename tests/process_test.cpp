@@ -1,6 +1,9 @@
-// The process runner's own promise: at its deadline it kills the program it
+// The process runner's own promises, each tested on a program that breaks
+// it on purpose (misbehaving.cpp): at its deadline it kills the program it
 // started, and whatever that program left running in its group, and nothing
-// else; as root, anything else might be every process on the machine.
+// else (as root, anything else might be every process on the machine); it
+// sends every byte once, sets up the descriptors and limits it is asked for
+// or says why it could not, and measures what the tests hold programs to.
 
 #include "tests/process.hpp"
 
@@ -8,12 +11,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <sched.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -58,7 +64,9 @@ int runProgramThatLeavesAChild() {
         pause();
         _exit(0);
     }
-    process::Session session(LEAVES_A_CHILD);
+    process::Options options;
+    options.arguments = {"leave-a-child"};
+    process::Session session(MISBEHAVING, options);
     // The child's pid comes as the program exits (its output is a pipe, and
     // flushed at exit); the deadline falls a second after that, however
     // loaded the machine or slow the emulator that runs the program.
@@ -167,6 +175,108 @@ TEST(SessionStart, GivesTheProgramDefaultSignals) {
     const std::uint64_t signals = signalsAProgramCanBeGiven();
     EXPECT_EQ(statusMask(result.out, "SigBlk") & signals, 0U) << result.out;
     EXPECT_EQ(statusMask(result.out, "SigIgn") & signals, 0U) << result.out;
+}
+
+process::Result misbehave(const std::vector<std::string>& arguments, process::Options options = {},
+                          const std::vector<process::Chunk>& input = {}) {
+    options.arguments = arguments;
+    return process::run(MISBEHAVING, input, options);
+}
+
+// Where it cannot set up what it was asked for, the run ends before the
+// program starts, saying why, rather than going on without it.
+TEST(SessionStart, SaysWhyItCouldNotSetUpTheRun) {
+    process::Options options;
+    options.output = process::Output::file;
+    options.outputFile = "/nonexistent/output";
+    const process::Result result = misbehave({"exit", "0"}, options);
+    EXPECT_EQ(result.exitStatus, 127);
+    EXPECT_EQ(result.err, "the test's runner could not open /nonexistent/output (errno 2)\n");
+}
+
+// Every byte queued is sent once, in order, however the pipe splits the
+// writes: a million bytes of one chunk, then a chunk of three; and a chunk of
+// a million bytes and three, which no write to a pipe takes whole.
+TEST(SessionInput, SendsEveryByteOnce) {
+    for (const auto& input : {std::vector<process::Chunk>{{"0", 1'000'000}, {"12\n"}},
+                              std::vector<process::Chunk>{{std::string(1'000'003, '0')}}}) {
+        const process::Result result = misbehave({"count"}, {}, input);
+        EXPECT_EQ(result.out, "1000003");
+        EXPECT_EQ(result.exitStatus, 0);
+    }
+}
+
+struct DescriptorsCase {
+    const char* name;
+    bool nonBlockingInput;
+    std::chrono::milliseconds fullOutputFor;
+    const char* said;
+};
+
+class SessionDescriptorsTest : public ::testing::TestWithParam<DescriptorsCase> {};
+
+// The program's ends of the pipes are as the options say; what filled the
+// output pipe is not part of what the program wrote.
+TEST_P(SessionDescriptorsTest, AreAsTheOptionsSay) {
+    process::Options options;
+    options.nonBlockingInput = GetParam().nonBlockingInput;
+    options.fullOutputFor = GetParam().fullOutputFor;
+    const process::Result result = misbehave({"descriptors"}, options);
+    EXPECT_EQ(result.err, GetParam().said);
+    EXPECT_EQ(result.out, "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SessionDescriptorsTest,
+    ::testing::Values(DescriptorsCase{"AsGiven", false, 0ms, "input blocking, output writable\n"},
+                      DescriptorsCase{"NonBlockingInput", true, 0ms,
+                                      "input non-blocking, output writable\n"},
+                      DescriptorsCase{"FullOutput", false, 300ms, "input blocking, output full\n"}),
+    [](const ::testing::TestParamInfo<DescriptorsCase>& row) { return row.param.name; });
+
+// A program that spins is runnable in nearly every look, one that waits for
+// input asleep in nearly every one, however loaded the machine; at the
+// deadline the spinning one is killed.
+TEST(SessionState, TellsASpinFromAWait) {
+    process::Options spinning;
+    spinning.arguments = {"spin"};
+    process::Session spinner(MISBEHAVING, spinning);
+    EXPECT_GT(spinner.runnableShareOf(500ms), 0.9);
+    const process::Result spun = spinner.finish(100ms);
+    EXPECT_TRUE(spun.timedOut);
+    EXPECT_EQ(spun.signal, SIGKILL);
+    EXPECT_GT(spun.cpuSeconds, 0.0);
+
+    process::Options waiting;
+    waiting.arguments = {"count"};
+    process::Session waiter(MISBEHAVING, waiting);
+    EXPECT_LT(waiter.runnableShareOf(500ms), 0.1);
+}
+
+// Under a limit on its address space a program cannot allocate past it:
+// the limit that the tests of bounded memory set is measured from what a
+// program needs, and holds it to that.
+TEST(SessionAddressSpace, IsLimitedAndMeasured) {
+    process::Options options;
+    options.arguments = {"hold", "0"};
+    const rlim_t needed = process::addressSpaceNeeded(MISBEHAVING, {}, rlim_t{1} << 30, options);
+    if (needed == 0) {
+        GTEST_SKIP() << "a program of this build needs more than 1 GiB of address space";
+    }
+    options.addressSpaceLimit = needed + 64 * 1024;
+    EXPECT_EQ(misbehave({"hold", "0"}, options).out, "held");
+    const process::Result tooMuch = misbehave({"hold", "100"}, options);
+    EXPECT_EQ(tooMuch.exitStatus, 1) << "allocated 100 MiB past the limit";
+    EXPECT_EQ(tooMuch.out, "");
+}
+
+// What a run held in memory is measured: 100 MiB filled shows, less what
+// the smaller run held of the same pages.
+TEST(SessionPeakMemory, IsMeasured) {
+    const process::Result little = misbehave({"hold", "0"});
+    const process::Result much = misbehave({"hold", "100"});
+    ASSERT_EQ(much.out, "held");
+    EXPECT_GE(much.peakResidentKiB - little.peakResidentKiB, 99 * 1024);
 }
 
 } // namespace

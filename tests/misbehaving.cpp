@@ -1,0 +1,119 @@
+// A program that does, as its first argument says, one of the things the
+// test harness must see or withstand, so that each of the harness's own
+// mechanisms is tested against a program that breaks it on purpose:
+//   leave-a-child   starts a child that keeps standard output and error open
+//                   for a minute, writes its pid and exits at once
+//   stderr <text>   writes the text on standard error and exits 0
+//   exit <status>   exits with the status, writing nothing
+//   hold <MiB>      allocates that much memory and fills it, then writes
+//                   "held"; exits 1, writing nothing, where it cannot
+//   spin            uses the processor until it is killed
+//   count           reads standard input to its end, then writes how many
+//                   bytes came
+//   descriptors     says on standard error whether standard input is
+//                   non-blocking and standard output full, then writes "x"
+//                   once the output takes it
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+int leaveAChild() {
+    const pid_t child = fork();
+    if (child == 0) {
+        sleep(60);
+        _exit(0);
+    }
+    std::printf("%d\n", static_cast<int>(child));
+    return child > 0 ? 0 : 1;
+}
+
+int hold(const char* mebibytes) {
+    const std::size_t size = std::strtoul(mebibytes, nullptr, 10) << 20U;
+    void* memory = std::malloc(size);
+    if (memory == nullptr) {
+        return 1;
+    }
+    std::memset(memory, 1, size);
+    // Read again, so that the compiler keeps the pages filled.
+    const int sink = open("/dev/null", O_WRONLY);
+    const bool read = write(sink, memory, size) == static_cast<ssize_t>(size);
+    std::free(memory);
+    std::fputs(read ? "held" : "not held", stdout);
+    return 0;
+}
+
+// Each turn is an atomic operation, which the compiler may not take away.
+[[noreturn]] void spin() {
+    std::atomic<unsigned long> turns{0};
+    for (;;) {
+        turns.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+int count() {
+    char buffer[65536];
+    unsigned long long total = 0;
+    for (ssize_t got = 0; (got = read(0, buffer, sizeof buffer)) != 0;) {
+        if (got > 0) {
+            total += static_cast<unsigned long long>(got);
+        } else if (errno != EINTR) {
+            return 1;
+        }
+    }
+    std::printf("%llu", total);
+    return 0;
+}
+
+int descriptors() {
+    const bool nonBlockingInput = (fcntl(0, F_GETFL) & O_NONBLOCK) != 0;
+    const int outputFlags = fcntl(1, F_GETFL);
+    bool wrote = false;
+    bool outputFull = false;
+    if ((outputFlags & O_NONBLOCK) != 0) {
+        wrote = write(1, "x", 1) == 1;
+        outputFull = !wrote && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    std::fprintf(stderr, "input %s, output %s\n", nonBlockingInput ? "non-blocking" : "blocking",
+                 outputFull ? "full" : "writable");
+    (void)fcntl(1, F_SETFL, outputFlags & ~O_NONBLOCK);
+    return wrote || write(1, "x", 1) == 1 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view what = argc > 1 ? argv[1] : "";
+    const char* argument = argc > 2 ? argv[2] : "";
+    if (what == "leave-a-child") {
+        return leaveAChild();
+    }
+    if (what == "stderr") {
+        std::fputs(argument, stderr);
+        return 0;
+    }
+    if (what == "exit") {
+        return std::atoi(argument);
+    }
+    if (what == "hold") {
+        return hold(argument);
+    }
+    if (what == "spin") {
+        spin();
+    }
+    if (what == "count") {
+        return count();
+    }
+    if (what == "descriptors") {
+        return descriptors();
+    }
+    std::fprintf(stderr, "misbehaving: no such behaviour: %s\n", argv[argc > 1 ? 1 : 0]);
+    return 64;
+}
