@@ -1,32 +1,35 @@
 #include "tests/dialogue.hpp"
 
 #include <string>
+#include <vector>
 
 ::testing::AssertionResult ranAsExpected(const process::Result& result, const std::string& output,
                                          int status) {
-    auto failure = ::testing::AssertionFailure();
-    bool failed = false;
+    std::vector<std::string> faults;
     if (result.timedOut) {
-        failure << "the program was still running at the deadline; ";
-        failed = true;
+        faults.emplace_back("the program was still running at the deadline");
     }
     if (result.signal != 0) {
-        failure << "killed by signal " << result.signal << "; ";
-        failed = true;
+        faults.push_back("killed by signal " + std::to_string(result.signal));
     }
     if (result.out != output) {
-        failure << "wrote \"" << result.out << "\" instead of \"" << output << "\"; ";
-        failed = true;
+        faults.push_back("wrote \"" + result.out + "\" instead of \"" + output + "\"");
     }
     if (!result.err.empty()) {
-        failure << "wrote on standard error: \"" << result.err << "\"; ";
-        failed = true;
+        faults.push_back("wrote on standard error: \"" + result.err + "\"");
     }
     if (result.exitStatus != status) {
-        failure << "exited with " << result.exitStatus << " instead of " << status;
-        failed = true;
+        faults.push_back("exited with " + std::to_string(result.exitStatus) + " instead of " +
+                         std::to_string(status));
     }
-    return failed ? failure : ::testing::AssertionSuccess();
+    if (faults.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    auto failure = ::testing::AssertionFailure() << faults.front();
+    for (std::size_t i = 1; i < faults.size(); ++i) {
+        failure << "; " << faults[i];
+    }
+    return failure;
 }
 
 TEST_P(DialogueTest, WritesExactlyAndExitsWithTheStatus) {
