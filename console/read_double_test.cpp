@@ -143,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nextafter(1.0, 2.0), ""},
         ReadCase{"HalfwayWithTrailingZeros", kHalfwayAboveOne + std::string(2000, '0'), 1.0, ""},
         ReadCase{"TwoToThe53PlusOne", "9007199254740993", 9007199254740992.0, ""},
+        // Halfway in the digits kept; of those dropped, a non-zero one rounds
+        // up, however many zeros follow it.
+        ReadCase{"NonZeroDroppedBeforeZeros",
+                 "9007199254740993." + std::string(console::kMaxSignificantDigits, '0') + "10",
+                 9007199254740994.0, ""},
         ReadCase{"MillionLeadingZeros", million('0') + "12", 12.0, ""},
         ReadCase{"MillionDigits", million('9'), kInfinity, ""},
         ReadCase{"MillionDigitsScaledDown", "1" + million('0') + "e-999999", 10.0, ""},
@@ -188,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A dropped non-zero digit leaves a sticky 1 in the last place.
         CollectCase{"DroppedNonZero", kKeptNines + "05", kKeptNines + "1e1", ""},
         CollectCase{"DroppedZeros", kKeptNines + "000", kKeptNines + "e3", ""},
+        CollectCase{"DroppedNonZeroThenZero", kKeptNines + "10", kKeptNines + "1e1", ""},
         CollectCase{"DroppedFraction", "0." + kKeptNines + "5", kKeptNines + "1e-801", ""},
         CollectCase{"DroppedFractionZeros", "9." + kKeptNines.substr(1) + "000",
                     kKeptNines + "e-799", ""},

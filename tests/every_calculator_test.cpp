@@ -154,6 +154,39 @@ TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
     }
 }
 
+// The prompts of the calculator's longest dialogue, all of them.
+std::size_t lengthOfThePrompts(const std::string& name) {
+    std::size_t longest = 0;
+    for (const outcomes::Calculator& calculator : outcomes::kCalculators) {
+        for (const outcomes::Outcome& outcome : calculator.outcomes) {
+            if (calculator.name == name) {
+                longest = std::max(longest, outcome.prompts[0].size() + outcome.prompts[1].size());
+            }
+        }
+    }
+    return longest;
+}
+
+// Each prompt, the second of page_count's too: where standard output is a
+// file that may grow to only a part of the prompts (RLIMIT_FSIZE, SIGXFSZ
+// ignored), the prompt that cannot be written ends the run at once, with the
+// first answer given and standard input still open.
+TEST_P(LostOutputTest, EndsAtOnceWhereAnyPromptIsLost) {
+    const std::size_t prompts = lengthOfThePrompts(GetParam());
+    ASSERT_GT(prompts, 0U) << "tests/outcomes.hpp has no outcomes of " << GetParam();
+    process::Options options;
+    options.output = process::Output::file;
+    options.outputFile = ::testing::TempDir() + "lost-prompt-" + std::to_string(getpid());
+    for (std::size_t length = 0; length < prompts; ++length) {
+        options.outputFileLimit = static_cast<long>(length);
+        process::Session session(program(), options);
+        session.send("12\n");
+        EXPECT_TRUE(ranAsExpected(session.finish(2s), "", kOutputLost))
+            << "with room for " << length << " of the " << prompts << " bytes of the prompts";
+    }
+    (void)std::remove(options.outputFile.c_str());
+}
+
 std::string contentsOf(const std::string& path) {
     std::string contents;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -356,6 +389,13 @@ constexpr rlim_t kMemoryBeyondASmallAnswer = rlim_t{64} * 1024;
 // program built with AddressSanitizer reserves terabytes.
 constexpr rlim_t kMostAddressSpaceMeasured = rlim_t{1} << 30;
 
+// And its resident memory grows by little more than the 64 KiB input buffer,
+// which a long input fills (the same run spelled short fills a page of it):
+// some 100 to 300 KiB here, with the pages of the C library that the run
+// maps as it goes, which the page cache decides. A reader that kept its
+// digits, or a buffer of a few MiB, grows by all of it.
+constexpr long kResidentKiBBeyondAShortSpelling = 1024;
+
 constexpr std::size_t kLong = std::size_t{100} * 1024 * 1024;
 constexpr std::size_t kShort = 400; // digits enough to overflow a double
 
@@ -394,12 +434,49 @@ TEST_P(LongInputTest, IsReadInBoundedMemory) {
         process::addressSpaceNeeded(program, {Chunk{kAnswer}}, kMostAddressSpaceMeasured);
     process::Options options;
     options.addressSpaceLimit = smallAnswer > 0 ? smallAnswer + kMemoryBeyondASmallAnswer : 0;
-    EXPECT_TRUE(sameAs(plain, process::run(program, spelled(row, row.times), options)));
+    const auto longRun = process::run(program, spelled(row, row.times), options);
+    EXPECT_TRUE(sameAs(plain, longRun));
     if (smallAnswer == 0) {
         GTEST_SKIP() << "the memory is not bounded here: a small answer needs more than "
                      << (kMostAddressSpaceMeasured >> 20) << " MiB of address space";
     }
+    EXPECT_LE(longRun.peakResidentKiB - plain.peakResidentKiB, kResidentKiBBeyondAShortSpelling)
+        << "resident memory grew from " << plain.peakResidentKiB << " KiB to "
+        << longRun.peakResidentKiB << " KiB";
 }
+
+// From a file, where a read takes as much as the buffer holds, not a pipe's
+// worth: 8 MiB of digits fill an input buffer of any size up to that.
+using LongFileTest = EveryCalculatorTest;
+
+process::Result runOnAFileOf(const std::string& program, std::size_t digits) {
+    process::Options options;
+    options.input = process::Input::file;
+    options.inputFile = ::testing::TempDir() + "digits-" + std::to_string(getpid());
+    if (std::FILE* file = std::fopen(options.inputFile.c_str(), "wb")) {
+        const std::string line = std::string(digits, '9') + " " + kAnswer;
+        (void)std::fwrite(line.data(), 1, line.size(), file);
+        (void)std::fclose(file);
+    }
+    const auto result = process::run(program, {}, options);
+    (void)std::remove(options.inputFile.c_str());
+    return result;
+}
+
+TEST_P(LongFileTest, IsReadInBoundedResidentMemory) {
+    const auto plain = runOnAFileOf(program(), kShort);
+    const auto longRun = runOnAFileOf(program(), std::size_t{8} << 20);
+    EXPECT_TRUE(sameAs(plain, longRun));
+    if (process::addressSpaceNeeded(program(), {Chunk{kAnswer}}, kMostAddressSpaceMeasured) == 0) {
+        GTEST_SKIP() << "the memory is not bounded here: a small answer needs more than "
+                     << (kMostAddressSpaceMeasured >> 20) << " MiB of address space";
+    }
+    EXPECT_LE(longRun.peakResidentKiB - plain.peakResidentKiB, kResidentKiBBeyondAShortSpelling)
+        << "resident memory grew from " << plain.peakResidentKiB << " KiB to "
+        << longRun.peakResidentKiB << " KiB";
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, LongFileTest, ::testing::ValuesIn(programs::listed()), nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Listed, LongInputTest,
                          ::testing::Combine(::testing::ValuesIn(programs::listed()),
