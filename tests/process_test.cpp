@@ -257,6 +257,10 @@ TEST(SessionState, TellsASpinFromAWait) {
 // the limit that the tests of bounded memory set is measured from what a
 // program needs, and holds it to that.
 TEST(SessionAddressSpace, IsLimitedAndMeasured) {
+#ifdef PROGRAMS_EMULATED
+    GTEST_SKIP() << "the emulator gives the program memory from what it reserved as it started, "
+                    "which the limit does not bound";
+#endif
     process::Options options;
     options.arguments = {"hold", "0"};
     const rlim_t needed = process::addressSpaceNeeded(MISBEHAVING, {}, rlim_t{1} << 30, options);
