@@ -1,12 +1,15 @@
 # Run by the target packages as
 #   cmake -DBUILD=<build tree> -DSOURCE=<source tree> -DNAME=<package>
-#         -DTARBALL=<name of the .tar.gz, without .tar.gz> -P BinaryPackages.cmake
+#         -DTARBALL=<name of the .tar.gz, without .tar.gz>
+#         -DBINDIR=<CMAKE_INSTALL_BINDIR> -DOBJCOPY=<objcopy> -P BinaryPackages.cmake
 # makes the .deb and the .tar.gz in BUILD, each written once by its format's
 # own tool from a tree installed for it:
 #   the .deb     dpkg-shlibdeps for Depends, dpkg-gencontrol for the control
 #                file (Installed-Size as it counts it), dpkg-deb to pack it;
 #                the programs and manual pages with Debian's copyright and
-#                changelog (the components Unspecified and debian);
+#                changelog (the components Unspecified and debian), the
+#                programs without the compiler's .comment, as Debian's own
+#                builds strip them;
 #   the .tar.gz  tar, of what cmake --install puts in place (Unspecified and
 #                license) in a folder of its own name.
 # Packages of the same sources are the same bytes: every file is dated
@@ -59,7 +62,10 @@ set(tree ${work}/debian/${NAME})
 file(REMOVE_RECURSE ${tree})
 install_tree(${tree} /usr Unspecified debian)
 file(MAKE_DIRECTORY ${tree}/DEBIAN)
-file(GLOB programs ${tree}/usr/bin/*)
+file(GLOB programs ${tree}/usr/${BINDIR}/*)
+foreach(program IN LISTS programs)
+  run(${OBJCOPY} --remove-section=.comment ${program})
+endforeach()
 run(dpkg-shlibdeps -Tdebian/substvars ${programs} WORKING_DIRECTORY ${work})
 run(dpkg-gencontrol -p${NAME} -l${SOURCE}/packaging/changelog -Tdebian/substvars
     -Pdebian/${NAME} -fdebian/files WORKING_DIRECTORY ${work})

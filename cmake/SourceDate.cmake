@@ -1,7 +1,9 @@
 # The date that every file in the packages carries, as SOURCE_DATE_EPOCH
 # (seconds since 1970): the builder's, where it is set in the environment;
 # else the commit's, which a source package made by git archive holds in
-# packaging/source-date-epoch, and a clone tells through git. Where none of
+# packaging/source-date-epoch, and a clone tells through git (only where the
+# sources are the top of the clone: a tree unpacked inside another
+# repository is none of its commits). Where none of
 # them can tell, packaging stops with the reason: a package dated with the
 # time it was made would differ from every other build of the same sources.
 #   source_date_epoch(<source directory> <variable>)
@@ -24,7 +26,10 @@ function(known_source_date source out reason)
     file(READ "${source}/packaging/source-date-epoch" date)
     string(STRIP "${date}" date)
     if(NOT date MATCHES "^[0-9]+$")
-      ask_git("${source}" date why log -1 --format=%ct)
+      why_not_a_clone("${source}" why)
+      if(NOT why)
+        ask_git("${source}" date why log -1 --format=%ct)
+      endif()
     endif()
   endif()
   if(NOT date MATCHES "^[0-9]+$")
@@ -56,5 +61,19 @@ function(ask_git clone output reason)
     endif()
   endif()
   set(${output} "${printed}" PARENT_SCOPE)
+  set(${reason} "${why}" PARENT_SCOPE)
+endfunction()
+
+# why_not_a_clone(<directory> <reason>): empty where the directory is the
+# top of a git clone that git can read, else the reason why not.
+function(why_not_a_clone directory reason)
+  ask_git("${directory}" top why rev-parse --show-toplevel)
+  if(top)
+    file(REAL_PATH "${top}" top)
+    file(REAL_PATH "${directory}" real)
+    if(NOT top STREQUAL real)
+      set(why "${directory} lies inside the clone ${top}, and is not one of its own")
+    endif()
+  endif()
   set(${reason} "${why}" PARENT_SCOPE)
 endfunction()

@@ -6,16 +6,10 @@
 # Where SOURCE is not the top of a git clone that git can read, it stops
 # with git's reason.
 cmake_minimum_required(VERSION 3.21...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake) # ask_git
+include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake) # ask_git, why_not_a_clone
 
-ask_git("${SOURCE}" top why rev-parse --show-toplevel)
-if(top)
-  file(REAL_PATH "${top}" top)
-  file(REAL_PATH "${SOURCE}" source)
-  if(NOT top STREQUAL source)
-    set(why "${SOURCE} lies inside the clone ${top}, and is not one of its own")
-  endif()
-endif()
+why_not_a_clone("${SOURCE}" why)
+find_program(CALCULATORS_GIT git)
 if(why)
   message(FATAL_ERROR "The source package is made with git archive, from a git clone of the "
                       "sources, and git cannot read one here: ${why}")
