@@ -32,8 +32,14 @@ const std::string kUnreadable = "abc\n";
 const std::string kDecimal = "1.25e1 24\n";
 
 // A run that waits a second uses this much more processor time than the same
-// run without waiting, at most; a wait that spins uses most of the second.
+// run without waiting, at most; a wait that spins uses most of the second,
+// where the machine is idle.
 constexpr double kMostProcessorSecondsForAWait = 0.1;
+// And while it waits, the program is asleep: runnable in at most this share
+// of the looks at it (it wakes for each byte that comes). A wait that spins
+// is runnable in nearly every look, however loaded the machine and however
+// little processor time it is given.
+constexpr double kMostRunnableShareOfAWait = 0.5;
 
 constexpr int kOutputLost = 74;
 
@@ -292,34 +298,40 @@ std::vector<std::string> environmentWithoutLeakChecks() {
     return variables;
 }
 
-process::Result runLate(const std::string& program, const std::string& input,
-                        Descriptors descriptors) {
+struct LateRun {
+    process::Result result;
+    double runnableShare; // of the looks at the program while it waited
+};
+
+LateRun runLate(const std::string& program, const std::string& input, Descriptors descriptors) {
     process::Options options;
     options.nonBlockingInput = true;
     if (descriptors == Descriptors::noneMore) {
         options.environment = environmentWithoutLeakChecks();
     }
     process::Session session(program, options);
-    (void)session.keepRunningFor(300ms);
+    (void)session.waitForOutput(10s);
     if (descriptors == Descriptors::noneMore) {
         session.limitOpenFiles(0);
     }
+    double runnable = session.runnableShareOf(300ms) * 3;
     for (const char c : input) {
         session.send(std::string(1, c));
-        (void)session.keepRunningFor(100ms);
+        runnable += session.runnableShareOf(100ms);
     }
     session.closeInput();
-    return session.finish(10s);
+    return {session.finish(10s), runnable / static_cast<double>(3 + input.size())};
 }
 
 TEST_P(LateInputTest, IsWaitedForWithoutUsingTheProcessor) {
     const Descriptors descriptors = std::get<1>(GetParam()).descriptors;
     for (const std::string& input : {kAnswer, kDecimal, std::string()}) {
         const auto plain = plainRunOf(program(), {Chunk{input}});
-        const auto late = runLate(program(), input, descriptors);
+        const auto [late, runnable] = runLate(program(), input, descriptors);
         EXPECT_TRUE(sameAs(plain, late)) << "\"" << input << "\" a byte at a time";
         EXPECT_LT(late.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
             << "the wait used the processor";
+        EXPECT_LT(runnable, kMostRunnableShareOfAWait) << "the wait kept the program runnable";
     }
 }
 
@@ -339,10 +351,15 @@ TEST_P(FullOutputTest, IsWaitedForWithoutUsingTheProcessor) {
     const auto plain = plainRun(kAnswer);
     process::Options options;
     options.fullOutputFor = 1s;
-    const auto slow = process::run(program(), {Chunk{kAnswer}}, options);
+    process::Session session(program(), options);
+    session.send(kAnswer);
+    session.closeInput();
+    const double runnable = session.runnableShareOf(900ms);
+    const auto slow = session.finish();
     EXPECT_TRUE(sameAs(plain, slow));
     EXPECT_LT(slow.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
         << "the wait used the processor";
+    EXPECT_LT(runnable, kMostRunnableShareOfAWait) << "the wait kept the program runnable";
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, FullOutputTest, ::testing::ValuesIn(programs::listed()), nameOf);
@@ -367,8 +384,10 @@ TEST_P(StoppedTerminalTest, GetsTheRestOnceTheOutputStartsAgain) {
     const std::string prompt = session.outputSoFar();
     session.send(kStopOutput);
     session.send(kAnswer);
-    ASSERT_TRUE(session.keepRunningFor(1s)) << "ended while its output was stopped";
+    const double runnable = session.runnableShareOf(1s);
+    ASSERT_TRUE(session.keepRunningFor(0ms)) << "ended while its output was stopped";
     EXPECT_EQ(session.outputSoFar(), prompt) << "wrote while its output was stopped";
+    EXPECT_LT(runnable, kMostRunnableShareOfAWait) << "the wait kept the program runnable";
     session.send(kStartOutput);
     const auto result = session.finish(10s);
     EXPECT_TRUE(sameAs(plain, result));
