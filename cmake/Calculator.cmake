@@ -27,10 +27,12 @@ endfunction()
 
 # add_calculator(<name>) builds the calculator of the directory <name>, laid
 # out as every calculator is:
-#   <name>.cpp      its computation, pure functions only
+#   <name>.cpp      its computation, pure functions only (declared in <name>.hpp)
 #   dialogue.cpp    its dialogue on a pair of streams, <name>::runDialogue
 #   <name>_test.cpp the computation's unit tests
-# and its manual page, man/<name>.1. What is the same for every calculator
+# and installs its manual page, man/<name>.1. Where any of these is missing,
+# configure stops naming them all; tools/check-agreement names everything
+# else a calculator owes. What is the same for every calculator
 # but its name, the dialogue's header and the main that runs the dialogue on
 # standard input and output, is console/dialogue.hpp and console/main.cpp,
 # compiled for each calculator with CALCULATOR defined as its name.
@@ -39,11 +41,18 @@ endfunction()
 function(add_calculator name)
 
   set(source ${PROJECT_SOURCE_DIR}/${name})
-  foreach(file IN ITEMS ${name}.cpp dialogue.cpp ${name}_test.cpp)
-    if(NOT EXISTS ${source}/${file})
-      message(FATAL_ERROR "calculators.txt lists ${name}, and ${name}/${file} is missing")
+  set(missing "")
+  foreach(file IN ITEMS ${name}/${name}.cpp ${name}/${name}.hpp ${name}/dialogue.cpp
+                        ${name}/${name}_test.cpp man/${name}.1)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${file})
+      list(APPEND missing ${file})
     endif()
   endforeach()
+  if(missing)
+    list(JOIN missing ", " missing)
+    message(FATAL_ERROR "calculators.txt lists ${name}, and these are missing: ${missing}. "
+                        "tools/check-agreement names all that a calculator owes.")
+  endif()
   add_library(${name}_lib STATIC ${source}/${name}.cpp ${source}/dialogue.cpp)
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name}_lib PUBLIC CALCULATOR=${name})

@@ -1,5 +1,5 @@
 // A calculator's whole dialogue over arbitrary bytes on standard input,
-// judged by the oracle that all six share (dialogue_oracle.hpp). Built once
+// judged by the oracle that every calculator shares (dialogue_oracle.hpp). Built once
 // per calculator, with CALCULATOR defined as its name (by its library).
 
 #include "console/dialogue.hpp"

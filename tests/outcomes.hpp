@@ -177,13 +177,13 @@ struct Calculator {
 
 // Every calculator's outcomes by its name; a test holds the list to
 // calculators.txt.
-inline constexpr std::array<Calculator, 6> kCalculators{{
+inline constexpr auto kCalculators = std::to_array<Calculator>({
     {"hexagon_area", hexagon_area::kAll},
     {"hypotenuse", hypotenuse::kAll},
     {"sphere_volume", sphere_volume::kAll},
     {"page_count", page_count::kAll},
     {"egg_cartons", egg_cartons::kAll},
     {"chickens_goats", chickens_goats::kAll},
-}};
+});
 
 } // namespace outcomes
