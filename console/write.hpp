@@ -7,7 +7,8 @@
 namespace console {
 
 // All that a dialogue writes goes through these, each text at once and whole;
-// whether all of it was written is told once, at the end, by Output::lost.
+// a prompt that was not written ends the dialogue at once, and whether the
+// rest was written is told at the end, by Output::lost.
 // Texts are the program's own literals, so their lengths are known as they
 // compile.
 
