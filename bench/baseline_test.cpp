@@ -59,7 +59,7 @@ std::string_view literalPart(std::string_view text) {
 // first line with the text whose next lines return the outcome's status, or,
 // where the baseline spells the text otherwise, the first printf so followed.
 std::string placeInTheBaseline(const Case& row) {
-    const std::string file = "bench/baseline/" + row.calculator + ".c";
+    std::string file = "bench/baseline/" + row.calculator + ".c";
     std::ifstream source(std::string(BASELINE_SOURCE_DIR) + "/" + row.calculator + ".c");
     std::vector<std::string> lines;
     for (std::string line; std::getline(source, line);) {

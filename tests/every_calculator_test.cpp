@@ -477,7 +477,7 @@ process::Result runOnAFileOf(const std::string& program, std::size_t digits) {
         (void)std::fwrite(line.data(), 1, line.size(), file);
         (void)std::fclose(file);
     }
-    const auto result = process::run(program, {}, options);
+    auto result = process::run(program, {}, options);
     (void)std::remove(options.inputFile.c_str());
     return result;
 }

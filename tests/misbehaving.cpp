@@ -46,7 +46,7 @@ int hold(const char* mebibytes) {
     const int sink = open("/dev/null", O_WRONLY);
     const bool read = write(sink, memory, size) == static_cast<ssize_t>(size);
     std::free(memory);
-    std::fputs(read ? "held" : "not held", stdout);
+    (void)std::fputs(read ? "held" : "not held", stdout);
     return 0;
 }
 
@@ -81,8 +81,9 @@ int descriptors() {
         wrote = write(1, "x", 1) == 1;
         outputFull = !wrote && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
-    std::fprintf(stderr, "input %s, output %s\n", nonBlockingInput ? "non-blocking" : "blocking",
-                 outputFull ? "full" : "writable");
+    (void)std::fprintf(stderr, "input %s, output %s\n",
+                       nonBlockingInput ? "non-blocking" : "blocking",
+                       outputFull ? "full" : "writable");
     (void)fcntl(1, F_SETFL, outputFlags & ~O_NONBLOCK);
     return wrote || write(1, "x", 1) == 1 ? 0 : 1;
 }
@@ -96,11 +97,11 @@ int main(int argc, char** argv) {
         return leaveAChild();
     }
     if (what == "stderr") {
-        std::fputs(argument, stderr);
+        (void)std::fputs(argument, stderr);
         return 0;
     }
     if (what == "exit") {
-        return std::atoi(argument);
+        return static_cast<int>(std::strtol(argument, nullptr, 10));
     }
     if (what == "hold") {
         return hold(argument);
@@ -114,6 +115,6 @@ int main(int argc, char** argv) {
     if (what == "descriptors") {
         return descriptors();
     }
-    std::fprintf(stderr, "misbehaving: no such behaviour: %s\n", argv[argc > 1 ? 1 : 0]);
+    (void)std::fprintf(stderr, "misbehaving: no such behaviour: %s\n", argv[argc > 1 ? 1 : 0]);
     return 64;
 }

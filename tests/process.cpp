@@ -561,13 +561,13 @@ bool sameRun(const Result& one, const Result& other) {
 // Doubles the limit from a mebibyte until the run succeeds, then halves the
 // step back down to a page.
 rlim_t addressSpaceNeeded(const std::string& program, const std::vector<Chunk>& input, rlim_t most,
-                          const Options& base) {
+                          const Options& options) {
     constexpr rlim_t kPage = 4096;
-    const Result unlimited = run(program, input, base);
-    Options options = base;
+    const Result unlimited = run(program, input, options);
+    Options limited = options;
     const auto succeedsWithin = [&](rlim_t limit) {
-        options.addressSpaceLimit = limit;
-        return sameRun(run(program, input, options), unlimited);
+        limited.addressSpaceLimit = limit;
+        return sameRun(run(program, input, limited), unlimited);
     };
     rlim_t tooFew = 0;
     rlim_t enough = rlim_t{1} << 20;

@@ -261,15 +261,18 @@ TEST(SessionAddressSpace, IsLimitedAndMeasured) {
     GTEST_SKIP() << "the emulator gives the program memory from what it reserved as it started, "
                     "which the limit does not bound";
 #endif
-    process::Options options;
-    options.arguments = {"hold", "0"};
-    const rlim_t needed = process::addressSpaceNeeded(MISBEHAVING, {}, rlim_t{1} << 30, options);
+    process::Options holdingNothing;
+    holdingNothing.arguments = {"hold", "0"};
+    const rlim_t needed =
+        process::addressSpaceNeeded(MISBEHAVING, {}, rlim_t{1} << 30, holdingNothing);
     if (needed == 0) {
         GTEST_SKIP() << "a program of this build needs more than 1 GiB of address space";
     }
-    options.addressSpaceLimit = needed + 64 * 1024;
-    EXPECT_EQ(misbehave({"hold", "0"}, options).out, "held");
-    const process::Result tooMuch = misbehave({"hold", "100"}, options);
+    constexpr rlim_t kRoomBeyondIt = rlim_t{64} * 1024;
+    process::Options limited;
+    limited.addressSpaceLimit = needed + kRoomBeyondIt;
+    EXPECT_EQ(misbehave({"hold", "0"}, limited).out, "held");
+    const process::Result tooMuch = misbehave({"hold", "100"}, limited);
     EXPECT_EQ(tooMuch.exitStatus, 1) << "allocated 100 MiB past the limit";
     EXPECT_EQ(tooMuch.out, "");
 }

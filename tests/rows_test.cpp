@@ -88,8 +88,7 @@ TEST(RowCheck, FailsARunThatMisbehaves) {
     const process::Result exitsWith2 = misbehave({"exit", "2"});
     EXPECT_NONFATAL_FAILURE(expectAsTheRowSays(fails, exitsWith2),
                             "Fails: exited with 2 instead of 0");
-    const Expected quietSuccess = successDue;
-    const DialogueCase quiet{"Quiet", MISBEHAVING, "", quietSuccess};
+    const DialogueCase quiet{"Quiet", MISBEHAVING, "", successDue};
     const process::Result writesOnError = misbehave({"stderr", "on error"});
     EXPECT_NONFATAL_FAILURE(expectAsTheRowSays(quiet, writesOnError),
                             "Quiet: wrote on standard error: \"on error\"");
