@@ -1,6 +1,6 @@
 #include "console/input.hpp"
 
-#include "console/wait.hpp"
+#include "console/platform.hpp"
 
 #include <cerrno>
 
@@ -10,12 +10,9 @@ namespace console {
 // failed sets the error indicator and errno. The error indicator alone does
 // not tell: it may be left from an earlier failed read, with errno since set
 // by another call (a write that had to wait, say). The indicators are read
-// without the stream's lock, as the characters are: where glibc's headers
-// optimise (__OPTIMIZE__, any -O), these forms are inline, where the others
-// are functions that every run pays to look up as it starts; an unoptimised
-// build imports them as functions too.
+// without the stream's lock, as the characters are.
 bool readWouldHaveBlocked(std::FILE* in) {
-    if (feof_unlocked(in) != 0 || ferror_unlocked(in) == 0) {
+    if (atEnd(in) || !readFailed(in)) {
         return false;
     }
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -28,7 +25,7 @@ int characterAfterEmptyRead(std::FILE* in) {
             return EOF;
         }
         std::clearerr(in);
-        c = getc_unlocked(in);
+        c = readCharacter(in);
     }
     return c;
 }

@@ -3,6 +3,8 @@
 // The readers' source of characters, and the pieces of a number that both
 // readers scan alike.
 
+#include "console/platform.hpp"
+
 #include <cstdio>
 
 namespace console {
@@ -22,13 +24,13 @@ bool readWouldHaveBlocked(std::FILE* in);
 // Whether a formatted read may go on to its next number: a read error that
 // ended the last number ends the whole read, as end of input would.
 inline bool mayReadOn(std::FILE* in) {
-    return ferror_unlocked(in) == 0;
+    return !readFailed(in);
 }
 
 // The next character, taken straight from the stream's buffer: the programs
 // are single-threaded, so the stream's lock is not taken for each character.
 inline int nextCharacter(std::FILE* in) {
-    const int c = getc_unlocked(in);
+    const int c = readCharacter(in);
     return c != EOF ? c : characterAfterEmptyRead(in);
 }
 

@@ -8,6 +8,7 @@
 #include "console/input.hpp"
 #include "console/read.hpp"
 
+#include "tests/posix_support.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
 #include "console/output.hpp"
 
-#include "console/wait.hpp"
+#include "console/platform.hpp"
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace console {
 namespace {
@@ -25,7 +24,7 @@ void Output::write(const char* bytes, std::size_t size) {
 // and again; it is taken for a failure, as a full device.
 bool writeAll(int descriptor, const char* bytes, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(descriptor, bytes, size);
+        const long written = writeSome(descriptor, bytes, size);
         if (written > 0) {
             bytes += written;
             size -= static_cast<std::size_t>(written);

@@ -5,6 +5,7 @@
 
 #include "console/output.hpp"
 
+#include "tests/posix_support.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>

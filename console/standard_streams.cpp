@@ -1,7 +1,6 @@
 #include "console/standard_streams.hpp"
 
-#include <cerrno>
-#include <unistd.h>
+#include "console/platform.hpp"
 
 namespace console {
 
@@ -11,13 +10,13 @@ namespace console {
 // whole with write(2), waiting where the descriptor cannot take it yet, which
 // a stream's buffer cannot do, as it drops what a failed write left. Closing
 // reports what a file system finds only after the writes (a network file
-// system's full quota, say); a close that a signal interrupts has closed.
+// system's full quota, say).
 int runOnStandardStreams(Dialogue dialogue) {
     static char inputBuffer[kInputBufferSize];
-    (void)std::setvbuf(stdin, inputBuffer, _IOFBF, sizeof inputBuffer);
-    Output out(STDOUT_FILENO);
+    setUpStandardStreams(inputBuffer, sizeof inputBuffer);
+    Output out(1);
     const int status = dialogue(stdin, out);
-    const bool closed = close(STDOUT_FILENO) == 0 || errno == EINTR;
+    const bool closed = closeStandardOutput();
     return out.lost() || !closed ? kOutputLost : status;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/process.hpp"
 
+#include "tests/posix_support.hpp"
 #include "tests/test_support.hpp"
 
 #include <algorithm>

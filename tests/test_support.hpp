@@ -1,108 +1,20 @@
 #pragma once
 
-// Helpers that the tests share.
+// Helpers that the tests share, on any platform; those that need POSIX are
+// in tests/posix_support.hpp.
 
 #include "console/output.hpp"
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
 #include <cstddef>
 #include <cstdio>
-#include <fcntl.h>
-#include <pthread.h>
-#include <stdexcept>
+#include <cstdlib>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <thread>
-#include <unistd.h>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 namespace testing_support {
-
-// Makes the pipe's write end non-blocking and fills the pipe until it takes
-// no more, not even a byte; returns how much it took.
-inline std::size_t fillPipe(int writeEnd) {
-    (void)fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
-    const std::string block(4096, '#');
-    std::size_t filled = 0;
-    for (std::size_t size = block.size(); size > 0; size /= 2) {
-        for (ssize_t written = 0; (written = write(writeEnd, block.data(), size)) > 0;) {
-            filled += static_cast<std::size_t>(written);
-        }
-    }
-    return filled;
-}
-
-// While it lives, a signal interrupts the thread that made it every
-// millisecond, with a handler installed without SA_RESTART: each of that
-// thread's waits fails with EINTR.
-class Interrupter {
-public:
-    Interrupter() : target_(pthread_self()) {
-        // Delivered here even where this process inherited it blocked.
-        sigset_t interrupting;
-        sigemptyset(&interrupting);
-        sigaddset(&interrupting, SIGUSR1);
-        (void)pthread_sigmask(SIG_UNBLOCK, &interrupting, &previousMask_);
-        struct sigaction action {};
-        action.sa_handler = [](int) { count().fetch_add(1); };
-        sigemptyset(&action.sa_mask);
-        if (sigaction(SIGUSR1, &action, &previous_) != 0) {
-            throw std::runtime_error("sigaction");
-        }
-        count() = 0;
-        thread_ = std::thread([this] {
-            while (!stop_) {
-                (void)pthread_kill(target_, SIGUSR1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        });
-    }
-    Interrupter(const Interrupter&) = delete;
-    Interrupter& operator=(const Interrupter&) = delete;
-    ~Interrupter() {
-        stop_ = true;
-        thread_.join();
-        (void)sigaction(SIGUSR1, &previous_, nullptr);
-        (void)pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
-    }
-
-    [[nodiscard]] int interruptions() const { return count().load(); }
-
-private:
-    static std::atomic<int>& count() {
-        static std::atomic<int> signals{0};
-        return signals;
-    }
-
-    pthread_t target_;
-    struct sigaction previous_ {};
-    sigset_t previousMask_{};
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-// While it lives, this process may open no more than the given number of
-// descriptors (RLIMIT_NOFILE, as ulimit -n sets it).
-class OpenFilesLimit {
-public:
-    explicit OpenFilesLimit(rlim_t most) {
-        if (getrlimit(RLIMIT_NOFILE, &previous_) != 0) {
-            throw std::runtime_error("getrlimit");
-        }
-        const rlimit lowered{most, previous_.rlim_max};
-        if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) {
-            throw std::runtime_error("setrlimit");
-        }
-    }
-    OpenFilesLimit(const OpenFilesLimit&) = delete;
-    OpenFilesLimit& operator=(const OpenFilesLimit&) = delete;
-    ~OpenFilesLimit() { (void)setrlimit(RLIMIT_NOFILE, &previous_); }
-
-private:
-    rlimit previous_{};
-};
 
 // The bytes as a C string literal: every byte that is not printable ASCII
 // as an escape, so that a finding can be read, and typed again as a test.
@@ -128,6 +40,15 @@ inline std::string escaped(std::string_view bytes) {
     return text + "\"";
 }
 
+// Whether the C library's pow forms a whole power by repeated multiplication,
+// as MinGW-w64's does: then the last digits of some large results are those
+// of x * x, not of the correctly rounded power.
+#ifdef _WIN32
+inline constexpr bool kPowMultiplies = true;
+#else
+inline constexpr bool kPowMultiplies = false;
+#endif
+
 // Names each row of a parameterised table after its name field.
 struct RowName {
     template <class Info> std::string operator()(const Info& row) const { return row.param.name; }
@@ -140,11 +61,14 @@ inline std::string printed(double value) {
     return text;
 }
 
-// A read-only stream over a copy of the given bytes, for testing the readers.
+// A read-only stream over a copy of the given bytes, for testing the readers:
+// in memory where the C library can open one there (POSIX's fmemopen), else
+// a file of this process's own in the temporary folder, which the C runtime
+// deletes as it is closed ("D"): tmpfile's names are the same in every
+// process, and clash where tests run at once.
 class InputStream {
 public:
-    explicit InputStream(std::string_view bytes)
-        : bytes_(bytes), file_(fmemopen(bytes_.data(), bytes_.size(), "r")) {}
+    explicit InputStream(std::string_view bytes) : bytes_(bytes), file_(open(bytes_)) {}
     InputStream(const InputStream&) = delete;
     InputStream& operator=(const InputStream&) = delete;
     ~InputStream() {
@@ -165,6 +89,23 @@ public:
     }
 
 private:
+    static std::FILE* open(std::string& bytes) {
+#ifdef _WIN32
+        static int opened = 0;
+        const char* folder = std::getenv("TEMP");
+        const std::string name = std::string(folder != nullptr ? folder : ".") + "\\input-" +
+                                 std::to_string(_getpid()) + "-" + std::to_string(++opened);
+        std::FILE* file = std::fopen(name.c_str(), "w+bTD");
+        if (file != nullptr) {
+            (void)std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::rewind(file);
+        }
+        return file;
+#else
+        return fmemopen(bytes.data(), bytes.size(), "r");
+#endif
+    }
+
     std::string bytes_;
     std::FILE* file_;
 };

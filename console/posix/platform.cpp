@@ -1,13 +1,16 @@
+// The POSIX side of the console library's seam (console/platform.hpp).
+
 // FD_SET is used below on a descriptor already checked against FD_SETSIZE;
 // fortified, it would check it once more through a function of the C
 // library's, which every run pays to look up as it starts.
 #undef _FORTIFY_SOURCE
 
-#include "console/wait.hpp"
+#include "console/platform.hpp"
 
 #include <cerrno>
 #include <cstddef>
 #include <sys/select.h>
+#include <unistd.h>
 
 namespace console {
 
@@ -28,6 +31,19 @@ bool waitUntilReady(int descriptor, Wait wait) {
                        nullptr);
     } while (ready < 0 && errno == EINTR);
     return ready > 0;
+}
+
+long writeSome(int descriptor, const char* bytes, std::size_t size) {
+    return ::write(descriptor, bytes, size);
+}
+
+// A close that a signal interrupts has closed.
+bool closeStandardOutput() {
+    return close(STDOUT_FILENO) == 0 || errno == EINTR;
+}
+
+void setUpStandardStreams(char* inputBuffer, std::size_t size) {
+    (void)std::setvbuf(stdin, inputBuffer, _IOFBF, size);
 }
 
 } // namespace console
