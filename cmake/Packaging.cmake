@@ -2,7 +2,28 @@
 # `cmake --build --preset release --target packages` makes a .deb and a
 # .tar.gz in build/release (cmake/BinaryPackages.cmake), `cpack --preset rpm`
 # an .rpm, and `cmake --build --preset release --target source_package` the
-# sources.
+# sources; in a Windows build, the target packages makes a .zip
+# (cmake/WindowsPackage.cmake).
+if(WIN32)
+  set(programs "")
+  set(pages "")
+  foreach(calculator IN LISTS CALCULATORS)
+    list(APPEND programs $<TARGET_FILE:${calculator}>)
+    list(APPEND pages ${PROJECT_BINARY_DIR}/man/${calculator}.1)
+  endforeach()
+  list(JOIN programs "," programs)
+  list(JOIN pages "," pages)
+  add_custom_target(packages
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DNAME=${CALCULATORS_PACKAGE_NAME}-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}
+            -DPROGRAMS=${programs} -DPAGES=${pages} -DSTRIP=${CMAKE_STRIP}
+            -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
+    COMMENT "Packing the .zip"
+    VERBATIM)
+  get_property(installed GLOBAL PROPERTY CALCULATORS_INSTALLED_TARGETS)
+  add_dependencies(packages ${CALCULATORS} ${installed})
+  return()
+endif()
 set(CPACK_PACKAGE_NAME ${CALCULATORS_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Console calculators maintainers")
 set(CPACK_PACKAGE_CONTACT "Console calculators maintainers <maintainers@users.noreply.c-seed-33a4f51e.example>")

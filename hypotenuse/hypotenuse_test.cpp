@@ -15,6 +15,7 @@ struct LegsCase {
     double firstLeg;
     double secondLeg;
     double hypotenuse;
+    double whereThePowMultiplies = 0.0; // where it differs so, or 0
 };
 
 class HypotenuseExactTest : public ::testing::TestWithParam<LegsCase> {};
@@ -23,8 +24,10 @@ class HypotenuseExactTest : public ::testing::TestWithParam<LegsCase> {};
 // that sum to the bit.
 TEST_P(HypotenuseExactTest, IsTheRootOfTheSummedSquares) {
     const LegsCase& row = GetParam();
+    const bool otherwise = testing_support::kPowMultiplies && row.whereThePowMultiplies != 0.0;
     const double result = hypotenuseLength(row.firstLeg, row.secondLeg);
-    EXPECT_EQ(result, row.hypotenuse) << std::hexfloat << result;
+    EXPECT_EQ(result, otherwise ? row.whereThePowMultiplies : row.hypotenuse)
+        << std::hexfloat << result;
     EXPECT_FALSE(std::signbit(result));
 }
 
@@ -38,9 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // hypot rounds this one a unit lower: the formula must stay.
                       LegsCase{"FormulaNotHypot", 0.1, 0.1, 0x1.21a1851ff630bp-3},
                       // The first square is an exact halfway point, which the C
-                      // library's pow rounds up and x * x to even.
+                      // library's pow rounds up and x * x to even, as does a pow
+                      // that multiplies.
                       LegsCase{"SquareByThePowerFunction", 97184232448.0, 1e8,
-                               0x1.6a0a27cf8a957p+36},
+                               0x1.6a0a27cf8a957p+36, 0x1.6a0a27cf8a956p+36},
                       LegsCase{"InfiniteLeg", std::numeric_limits<double>::infinity(), 1.0,
                                std::numeric_limits<double>::infinity()}),
     testing_support::RowName());

@@ -21,12 +21,16 @@ struct VolumeCase {
     const char* name;
     double radius;
     const char* printedVolume;
+    const char* whereThePowMultiplies = nullptr; // where it differs so
 };
 
 class SphereVolumeTest : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(SphereVolumeTest, PrintsTheVolume) {
-    EXPECT_EQ(testing_support::printed(sphereVolume(GetParam().radius)), GetParam().printedVolume);
+    const VolumeCase& row = GetParam();
+    const bool otherwise = testing_support::kPowMultiplies && row.whereThePowMultiplies != nullptr;
+    EXPECT_EQ(testing_support::printed(sphereVolume(row.radius)),
+              otherwise ? row.whereThePowMultiplies : row.printedVolume);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The factor and the cube by the power function give a final
                       // 6; other orders or a single 4π/3 literal give 7.
                       VolumeCase{"OrderOfOperationsShows", 196.0, "31539646.643386"},
-                      // r * r * r rounds twice and ends in 5.
-                      VolumeCase{"CubeByThePowerFunction", 1000.01, "4188915869.749176"},
+                      // r * r * r rounds twice and ends in 5, as does a pow
+                      // that multiplies.
+                      VolumeCase{"CubeByThePowerFunction", 1000.01, "4188915869.749176",
+                                 "4188915869.749175"},
                       VolumeCase{"Zero", 0.0, "0.000000"},
                       VolumeCase{"NegativeZeroKeepsItsSign", -0.0, "-0.000000"},
                       VolumeCase{"Overflow", 1e103, "inf"}),

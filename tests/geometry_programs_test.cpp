@@ -4,6 +4,7 @@
 
 namespace {
 
+using programs::byPow;
 using programs::path;
 // Each calculator's outcomes, by the name of its namespace.
 using namespace outcomes;
@@ -19,9 +20,11 @@ const DialogueCase kHexagonAreaRows[] = {
                  ends(hexagon_area::kArea, "10.392305")},
     DialogueCase{"NoLineBreakAfterNumber", path("hexagon_area"), "12",
                  ends(hexagon_area::kArea, "10.392305")},
-    // Only the C library's pow gives a final 216 (x * x gives 208).
-    DialogueCase{"SquareByThePowerFunction", path("hexagon_area"), "774892362\n",
-                 ends(hexagon_area::kArea, "43334335954667216.000000")},
+    // Only the C library's pow gives a final 216 (x * x gives 208), where it
+    // does not multiply.
+    DialogueCase{
+        "SquareByThePowerFunction", path("hexagon_area"), "774892362\n",
+        ends(hexagon_area::kArea, byPow("43334335954667216.000000", "43334335954667208.000000"))},
     DialogueCase{"Overflow", path("hexagon_area"), "1e300\n", ends(hexagon_area::kArea, "inf")},
     // The longest result it can write: 335 bytes, the prompt included.
     DialogueCase{
@@ -54,9 +57,10 @@ const DialogueCase kHypotenuseRows[] = {
         ends(hypotenuse::kLength,
              "1414213562373095041085428977513403926238461196129822850252558660179244703924408214514"
              "6453805965665054863590440616343616280130035274988521624028007316324352.000000")},
-    // Only the C library's pow gives a final 484 (x * x gives 469).
+    // Only the C library's pow gives a final 484 (x * x gives 469), where it
+    // does not multiply.
     DialogueCase{"SquareByThePowerFunction", path("hypotenuse"), "97184232448 100000000\n",
-                 ends(hypotenuse::kLength, "97184283896.661484")},
+                 ends(hypotenuse::kLength, byPow("97184283896.661484", "97184283896.661469"))},
     DialogueCase{"HypotenuseOverflows", path("hypotenuse"), "1.7e308 1.7e308\n",
                  ends(hypotenuse::kLength, "inf")},
     // The longest result it can write: 339 bytes, the prompt included.
@@ -86,21 +90,26 @@ const DialogueCase kSphereVolumeRows[] = {
                  ends(sphere_volume::kVolume, "33.510322")},
     DialogueCase{"OrderOfOperations", path("sphere_volume"), "196\n",
                  ends(sphere_volume::kVolume, "31539646.643386")},
-    // Only the C library's pow gives a final 6 (r * r * r gives 5).
+    // Only the C library's pow gives a final 6 (r * r * r gives 5), where it
+    // does not multiply.
     DialogueCase{"CubeByThePowerFunction", path("sphere_volume"), "1000.01\n",
-                 ends(sphere_volume::kVolume, "4188915869.749176")},
+                 ends(sphere_volume::kVolume, byPow("4188915869.749176", "4188915869.749175"))},
     DialogueCase{"Zero", path("sphere_volume"), "0\n", ends(sphere_volume::kVolume, "0.000000")},
     DialogueCase{"NegativeZero", path("sphere_volume"), "-0\n",
                  ends(sphere_volume::kVolume, "-0.000000")},
     DialogueCase{"Overflow", path("sphere_volume"), "1e200\n", ends(sphere_volume::kVolume, "inf")},
-    // The longest result it can write: 334 bytes, the prompt included.
+    // The longest result it can write: 334 bytes, the prompt included. The
+    // radius is 183 times 2^333, whose cube is exact, whatever pow forms it.
     DialogueCase{
-        "LongestResult", path("sphere_volume"), "3.49e102\n",
+        "LongestResult", path("sphere_volume"),
+        "3202135061082329457281343260500197678877040046827663006927328167784171190827886"
+        "351599223291161750798336\n",
         ends(sphere_volume::kVolume,
-             "1780593936708822968298279921469293150591014531367317849855987164824343389461617994623"
-             "0983349141624904758064896400183545487788090316949547174780324740753914381048038610866"
-             "3936860758680479383906655423124874878684938397927005377831209584427933840440843331901"
-             "534608215588145917532089370122072391166167708113829888.000000")},
+             "13753319965977111081244615120188318945267601852460538216380597536000166691219"
+             "41078536274638542019342052489187023444937186033882901414053318504185565677428"
+             "27264549949584006908230535623079437582122842792570983128384261176351566625834"
+             "951257446648930433144335971957683693107936351571767865106524461096403201949696"
+             ".000000")},
     DialogueCase{"Negative", path("sphere_volume"), "-1\n", ends(sphere_volume::kNegative)},
     DialogueCase{"Letters", path("sphere_volume"), "abc\n", ends(sphere_volume::kUnreadable)},
     DialogueCase{"EndOfInput", path("sphere_volume"), "", ends(sphere_volume::kUnreadable)}};

@@ -188,10 +188,12 @@ process::Result misbehave(const std::vector<std::string>& arguments, process::Op
 TEST(SessionStart, SaysWhyItCouldNotSetUpTheRun) {
     process::Options options;
     options.output = process::Output::file;
-    options.outputFile = "/nonexistent/output";
+    options.outputFile =
+        ::testing::TempDir() + "no-such-folder-" + std::to_string(getpid()) + "/output";
     const process::Result result = misbehave({"exit", "0"}, options);
     EXPECT_EQ(result.exitStatus, 127);
-    EXPECT_EQ(result.err, "the test's runner could not open /nonexistent/output (errno 2)\n");
+    EXPECT_EQ(result.err,
+              "the test's runner could not open " + options.outputFile + " (errno 2)\n");
 }
 
 // Every byte queued is sent once, in order, however the pipe splits the

@@ -25,6 +25,21 @@ inline std::string path(std::string_view name) {
     return directory() + "/" + std::string(name);
 }
 
+// Whether the programs under test take their powers from a pow that forms a
+// whole power by repeated multiplication, as MinGW-w64's does: the Windows
+// build's, which the test preset windows-end-to-end runs, saying so as
+// CALCULATORS_PROGRAMS_POW=multiplies in the environment.
+inline bool powMultiplies() {
+    const char* pow = std::getenv("CALCULATORS_PROGRAMS_POW");
+    return pow != nullptr && std::string_view(pow) == "multiplies";
+}
+
+// A result whose last digits come from pow: as glibc's and musl's give them,
+// or as a pow that multiplies gives them.
+inline std::string byPow(std::string rounded, std::string multiplied) {
+    return powMultiplies() ? multiplied : rounded;
+}
+
 // The names of all the calculators, in the order of calculators.txt, which
 // the build gives as CALCULATORS_LISTED, separated by blanks.
 inline std::vector<std::string> listed() {

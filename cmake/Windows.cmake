@@ -1,0 +1,60 @@
+# What a Windows build adds: Wine's prefix, in the build tree, made as the
+# build is configured (wineboot takes some seconds once); wine-bin/wine, the
+# emulator its tests run under; and, for the tests and documents of a Linux
+# build to run the .exe files under Wine as they run any other build's
+# programs, a launcher of each in wine-bin/, which CALCULATORS_PROGRAM_DIR
+# names (the test preset windows-end-to-end).
+if(NOT CALCULATORS_WINE_PREFIX)
+  return()
+endif()
+find_program(CALCULATORS_WINESERVER wineserver REQUIRED)
+if(NOT EXISTS ${CALCULATORS_WINE_PREFIX}/system.reg)
+  find_program(CALCULATORS_WINEBOOT wineboot REQUIRED)
+  message(STATUS "Making Wine's prefix in ${CALCULATORS_WINE_PREFIX}")
+  execute_process(COMMAND env WINEPREFIX=${CALCULATORS_WINE_PREFIX} WINEDEBUG=-all
+                          ${CALCULATORS_WINEBOOT} --init
+                  COMMAND env WINEPREFIX=${CALCULATORS_WINE_PREFIX} ${CALCULATORS_WINESERVER} -w
+                  OUTPUT_QUIET ERROR_QUIET)
+endif()
+# A launcher first makes sure that the prefix's wineserver runs, and stays
+# half a minute after its last program, and with it the prefix's services
+# (services.exe and those it starts), holding none of the launcher's
+# descriptors: the first program to start them would give them every
+# descriptor it was given (its standard output and error, and any a test's
+# runner left open), which they would hold until they end, half a minute
+# after the program; and a server that wine started itself would start anew,
+# slowly, for each program. bash, as sh cannot close a descriptor above 9.
+find_program(CALCULATORS_BASH bash REQUIRED)
+find_program(CALCULATORS_FLOCK flock REQUIRED)
+set(wine ${CMAKE_BINARY_DIR}/wine-bin/wine)
+file(CONFIGURE OUTPUT ${wine} @ONLY CONTENT [[
+#!@CALCULATORS_BASH@
+# Wine, with this build's prefix: as the tests of this build run theirs, and
+# a Linux build's tests and documents run its programs (wine-bin/<calculator>).
+export WINEPREFIX='@CALCULATORS_WINE_PREFIX@' WINEDEBUG=-all
+(
+    for descriptor in /proc/self/fd/*; do
+        descriptor=${descriptor##*/}
+        if ((descriptor > 2)); then
+            eval "exec $descriptor>&-"
+        fi
+    done
+    # One launcher at a time (the lock's descriptor is closed in what it
+    # runs); the server ends at once, with status 2, where one runs already.
+    exec '@CALCULATORS_FLOCK@' --close "$WINEPREFIX/launching" '@CALCULATORS_BASH@' -c \
+        "'@CALCULATORS_WINESERVER@' --persistent=30 && '@CALCULATORS_WINE@' cmd.exe /c exit"
+) </dev/null >/dev/null 2>&1
+exec '@CALCULATORS_WINE@' "$@"
+]])
+set(launchers ${wine})
+foreach(calculator IN LISTS CALCULATORS)
+  set(launcher ${CMAKE_BINARY_DIR}/wine-bin/${calculator})
+  file(CONFIGURE OUTPUT ${launcher} @ONLY CONTENT [[
+#!/bin/sh
+# @calculator@.exe under Wine, as a Linux build's tests and documents run it.
+exec '@wine@' '@CALCULATORS_PROGRAM_DIR@/@calculator@.exe' "$@"
+]])
+  list(APPEND launchers ${launcher})
+endforeach()
+file(CHMOD ${launchers} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                    WORLD_READ WORLD_EXECUTE)
