@@ -1,5 +1,6 @@
 # What a Windows build adds: Wine's prefix, in the build tree, made as the
-# build is configured (wineboot takes some seconds once); wine-bin/wine, the
+# build is configured (wineboot takes some seconds once), without the menu
+# entries that Wine would otherwise write into the home folder; wine-bin/wine, the
 # emulator its tests run under; and, for the tests and documents of a Linux
 # build to run the .exe files under Wine as they run any other build's
 # programs, a launcher of each in wine-bin/, which CALCULATORS_PROGRAM_DIR
@@ -12,7 +13,7 @@ if(NOT EXISTS ${CALCULATORS_WINE_PREFIX}/system.reg)
   find_program(CALCULATORS_WINEBOOT wineboot REQUIRED)
   message(STATUS "Making Wine's prefix in ${CALCULATORS_WINE_PREFIX}")
   execute_process(COMMAND env WINEPREFIX=${CALCULATORS_WINE_PREFIX} WINEDEBUG=-all
-                          ${CALCULATORS_WINEBOOT} --init
+                          WINEDLLOVERRIDES=winemenubuilder.exe=d ${CALCULATORS_WINEBOOT} --init
                   COMMAND env WINEPREFIX=${CALCULATORS_WINE_PREFIX} ${CALCULATORS_WINESERVER} -w
                   OUTPUT_QUIET ERROR_QUIET)
 endif()
@@ -31,7 +32,7 @@ file(CONFIGURE OUTPUT ${wine} @ONLY CONTENT [[
 #!@CALCULATORS_BASH@
 # Wine, with this build's prefix: as the tests of this build run theirs, and
 # a Linux build's tests and documents run its programs (wine-bin/<calculator>).
-export WINEPREFIX='@CALCULATORS_WINE_PREFIX@' WINEDEBUG=-all
+export WINEPREFIX='@CALCULATORS_WINE_PREFIX@' WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 (
     for descriptor in /proc/self/fd/*; do
         descriptor=${descriptor##*/}

@@ -12,6 +12,9 @@ cmake_minimum_required(VERSION 3.21...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/PackageFiles.cmake)
 source_date_epoch(${SOURCE} date)
+# strip writes the time into each program's header, or this date where it
+# is set.
+set(ENV{SOURCE_DATE_EPOCH} ${date})
 
 function(require tool package)
   find_program(found_${tool} ${tool})
