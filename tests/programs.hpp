@@ -36,7 +36,7 @@ inline bool powMultiplies() {
 
 // A result whose last digits come from pow: as glibc's and musl's give them,
 // or as a pow that multiplies gives them.
-inline std::string byPow(std::string rounded, std::string multiplied) {
+inline std::string byPow(const std::string& rounded, const std::string& multiplied) {
     return powMultiplies() ? multiplied : rounded;
 }
 
