@@ -12,7 +12,9 @@ enum class Wait {
 // error; a signal that interrupts the wait does not end it. Returns false
 // where there is nothing to wait on: no descriptor (-1, as for a stream in
 // memory), or one that select(2) cannot watch (FD_SETSIZE and above; the
-// calculators wait only on standard input and output).
+// calculators wait only on standard input and output); on Windows always,
+// whose C runtime never reports a descriptor that is not ready. Each
+// platform's side of it is its console/<platform>/platform.cpp.
 bool waitUntilReady(int descriptor, Wait wait);
 
 } // namespace console
