@@ -354,7 +354,10 @@ TEST_P(FullOutputTest, IsWaitedForWithoutUsingTheProcessor) {
     process::Session session(program(), options);
     session.send(kAnswer);
     session.closeInput();
-    const double runnable = session.runnableShareOf(900ms);
+    // Its start, which it cannot show, takes a tenth of a second under an
+    // emulator; then it waits.
+    (void)session.keepRunningFor(300ms);
+    const double runnable = session.runnableShareOf(600ms);
     const auto slow = session.finish();
     EXPECT_TRUE(sameAs(plain, slow));
     EXPECT_LT(slow.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)

@@ -10,6 +10,7 @@
 //   spin            uses the processor until it is killed
 //   count           reads standard input to its end, then writes how many
 //                   bytes came
+//   wait            writes "waiting", then reads standard input to its end
 //   descriptors     says on standard error whether standard input is
 //                   non-blocking and standard output full, then writes "x"
 //                   once the output takes it
@@ -110,6 +111,11 @@ int main(int argc, char** argv) {
         spin();
     }
     if (what == "count") {
+        return count();
+    }
+    if (what == "wait") {
+        (void)std::fputs("waiting", stdout);
+        (void)std::fflush(stdout);
         return count();
     }
     if (what == "descriptors") {

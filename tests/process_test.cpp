@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DescriptorsCase>& row) { return row.param.name; });
 
 // A program that spins is runnable in nearly every look, one that waits for
-// input asleep in nearly every one, however loaded the machine; at the
+// input asleep in nearly every one once it has started (which takes a tenth
+// of a second under an emulator), however loaded the machine; at the
 // deadline the spinning one is killed.
 TEST(SessionState, TellsASpinFromAWait) {
     process::Options spinning;
@@ -250,8 +251,9 @@ TEST(SessionState, TellsASpinFromAWait) {
     EXPECT_GT(spun.cpuSeconds, 0.0);
 
     process::Options waiting;
-    waiting.arguments = {"count"};
+    waiting.arguments = {"wait"};
     process::Session waiter(MISBEHAVING, waiting);
+    ASSERT_TRUE(waiter.waitForOutput(10s));
     EXPECT_LT(waiter.runnableShareOf(500ms), 0.1);
 }
 
