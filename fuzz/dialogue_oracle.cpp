@@ -14,15 +14,13 @@ namespace fuzz {
 namespace {
 
 std::span<const outcomes::Outcome> outcomesOf(std::string_view calculator) {
-    const auto* found =
-        std::find_if(outcomes::kCalculators.begin(), outcomes::kCalculators.end(),
-                     [&](const outcomes::Calculator& listed) { return listed.name == calculator; });
-    if (found == outcomes::kCalculators.end()) {
+    const std::span<const outcomes::Outcome> found = outcomes::of(calculator);
+    if (found.empty()) {
         (void)std::fprintf(stderr, "tests/outcomes.hpp has no outcomes of %.*s\n",
                            static_cast<int>(calculator.size()), calculator.data());
         std::abort();
     }
-    return found->outcomes;
+    return found;
 }
 
 } // namespace

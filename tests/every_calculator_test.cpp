@@ -105,10 +105,7 @@ using OutcomesTest = EveryCalculatorTest;
 // Every listed calculator's texts and statuses are in the one table of them,
 // which the tables of runs and the fuzz targets take them from.
 TEST_P(OutcomesTest, AreInTheTable) {
-    const auto& all = outcomes::kCalculators;
-    EXPECT_TRUE(std::any_of(
-        all.begin(), all.end(),
-        [&](const outcomes::Calculator& calculator) { return calculator.name == GetParam(); }))
+    EXPECT_FALSE(outcomes::of(GetParam()).empty())
         << "tests/outcomes.hpp has no outcomes of " << GetParam();
 }
 
@@ -163,12 +160,8 @@ TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
 // The prompts of the calculator's longest dialogue, all of them.
 std::size_t lengthOfThePrompts(const std::string& name) {
     std::size_t longest = 0;
-    for (const outcomes::Calculator& calculator : outcomes::kCalculators) {
-        for (const outcomes::Outcome& outcome : calculator.outcomes) {
-            if (calculator.name == name) {
-                longest = std::max(longest, outcome.prompts[0].size() + outcome.prompts[1].size());
-            }
-        }
+    for (const outcomes::Outcome& outcome : outcomes::of(name)) {
+        longest = std::max(longest, outcome.prompts[0].size() + outcome.prompts[1].size());
     }
     return longest;
 }
@@ -418,6 +411,16 @@ constexpr rlim_t kMostAddressSpaceMeasured = rlim_t{1} << 30;
 // digits, or a buffer of a few MiB, grows by all of it.
 constexpr long kResidentKiBBeyondAShortSpelling = 1024;
 
+::testing::AssertionResult residentMemoryGrewLittle(const process::Result& plain,
+                                                    const process::Result& longRun) {
+    if (longRun.peakResidentKiB - plain.peakResidentKiB <= kResidentKiBBeyondAShortSpelling) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "resident memory grew from " << plain.peakResidentKiB << " KiB to "
+           << longRun.peakResidentKiB << " KiB, more than " << kResidentKiBBeyondAShortSpelling;
+}
+
 constexpr std::size_t kLong = std::size_t{100} * 1024 * 1024;
 constexpr std::size_t kShort = 400; // digits enough to overflow a double
 
@@ -462,9 +465,7 @@ TEST_P(LongInputTest, IsReadInBoundedMemory) {
         GTEST_SKIP() << "the memory is not bounded here: a small answer needs more than "
                      << (kMostAddressSpaceMeasured >> 20) << " MiB of address space";
     }
-    EXPECT_LE(longRun.peakResidentKiB - plain.peakResidentKiB, kResidentKiBBeyondAShortSpelling)
-        << "resident memory grew from " << plain.peakResidentKiB << " KiB to "
-        << longRun.peakResidentKiB << " KiB";
+    EXPECT_TRUE(residentMemoryGrewLittle(plain, longRun));
 }
 
 // From a file, where a read takes as much as the buffer holds, not a pipe's
@@ -489,13 +490,13 @@ TEST_P(LongFileTest, IsReadInBoundedResidentMemory) {
     const auto plain = runOnAFileOf(program(), kShort);
     const auto longRun = runOnAFileOf(program(), std::size_t{8} << 20);
     EXPECT_TRUE(sameAs(plain, longRun));
-    if (process::addressSpaceNeeded(program(), {Chunk{kAnswer}}, kMostAddressSpaceMeasured) == 0) {
+    process::Options measured;
+    measured.addressSpaceLimit = kMostAddressSpaceMeasured;
+    if (!process::sameRun(process::run(program(), {Chunk{kAnswer}}, measured), plainRun(kAnswer))) {
         GTEST_SKIP() << "the memory is not bounded here: a small answer needs more than "
                      << (kMostAddressSpaceMeasured >> 20) << " MiB of address space";
     }
-    EXPECT_LE(longRun.peakResidentKiB - plain.peakResidentKiB, kResidentKiBBeyondAShortSpelling)
-        << "resident memory grew from " << plain.peakResidentKiB << " KiB to "
-        << longRun.peakResidentKiB << " KiB";
+    EXPECT_TRUE(residentMemoryGrewLittle(plain, longRun));
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, LongFileTest, ::testing::ValuesIn(programs::listed()), nameOf);

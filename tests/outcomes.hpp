@@ -186,4 +186,12 @@ inline constexpr auto kCalculators = std::to_array<Calculator>({
     {"chickens_goats", chickens_goats::kAll},
 });
 
+// The outcomes of the calculator of that name; none where it has none here.
+inline std::span<const Outcome> of(std::string_view calculator) {
+    const auto* found =
+        std::find_if(kCalculators.begin(), kCalculators.end(),
+                     [&](const Calculator& listed) { return listed.name == calculator; });
+    return found != kCalculators.end() ? found->outcomes : std::span<const Outcome>{};
+}
+
 } // namespace outcomes

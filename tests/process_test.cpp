@@ -5,6 +5,7 @@
 // sends every byte once, sets up the descriptors and limits it is asked for
 // or says why it could not, and measures what the tests hold programs to.
 
+#include "tests/misbehaving.hpp"
 #include "tests/process.hpp"
 
 #include <gtest/gtest.h>
@@ -175,12 +176,6 @@ TEST(SessionStart, GivesTheProgramDefaultSignals) {
     const std::uint64_t signals = signalsAProgramCanBeGiven();
     EXPECT_EQ(statusMask(result.out, "SigBlk") & signals, 0U) << result.out;
     EXPECT_EQ(statusMask(result.out, "SigIgn") & signals, 0U) << result.out;
-}
-
-process::Result misbehave(const std::vector<std::string>& arguments, process::Options options = {},
-                          const std::vector<process::Chunk>& input = {}) {
-    options.arguments = arguments;
-    return process::run(MISBEHAVING, input, options);
 }
 
 // Where it cannot set up what it was asked for, the run ends before the

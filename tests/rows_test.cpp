@@ -4,6 +4,7 @@
 // with an outcome's pattern, which the fuzz targets judge by.
 
 #include "tests/dialogue.hpp"
+#include "tests/misbehaving.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest-spi.h>
@@ -68,12 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "the program was still running at the deadline; killed by signal 9; wrote \"\" "
                   "instead of \"area is 1\"; exited with -1 instead of 2"}),
     testing_support::RowName());
-
-process::Result misbehave(std::vector<std::string> arguments) {
-    process::Options options;
-    options.arguments = std::move(arguments);
-    return process::run(MISBEHAVING, {}, options);
-}
 
 // The same through a row and a real run, which fails at the row's own line.
 TEST(RowCheck, FailsARunThatMisbehaves) {
