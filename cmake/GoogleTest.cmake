@@ -34,18 +34,20 @@ endif()
 include(GoogleTest)
 set(CALCULATORS_TESTING ON)
 
-# target_uses_googletest(<target>): the test program links GoogleTest's main,
-# and is compiled with GoogleTest's header made once for all the tests of the
-# build: parsing it took half the time of compiling a test.
+# GoogleTest's header, made once for all the test programs of the build by a
+# target of its own: parsing it took half the time of compiling a test, and a
+# test program that reuses it waits for nothing more than the header.
+set(header_source ${CMAKE_BINARY_DIR}/googletest_header.cpp)
+file(CONFIGURE OUTPUT ${header_source} CONTENT "// gtest/gtest.h, made once for the tests\n")
+add_library(googletest_header OBJECT ${header_source})
+target_link_libraries(googletest_header PRIVATE GTest::gtest_main)
+target_precompile_headers(googletest_header PRIVATE <gtest/gtest.h>)
+
+# target_uses_googletest(<target>): the test program links GoogleTest's main
+# and uses its header made once.
 function(target_uses_googletest target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
-  get_property(first GLOBAL PROPERTY CALCULATORS_GOOGLETEST_HEADER)
-  if(first)
-    target_precompile_headers(${target} REUSE_FROM ${first})
-  else()
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
-    set_property(GLOBAL PROPERTY CALCULATORS_GOOGLETEST_HEADER ${target})
-  endif()
+  target_precompile_headers(${target} REUSE_FROM googletest_header)
 endfunction()
 
 # add_googletest_tests(<target> TIMEOUT <seconds> [SHARDS <n>] [PROPERTIES ...]):
