@@ -1,22 +1,24 @@
-# What a Windows build adds: Wine's prefix, in the build tree, made as the
-# build is configured (wineboot takes some seconds once), without the menu
-# entries that Wine would otherwise write into the home folder; wine-bin/wine, the
-# emulator its tests run under; and, for the tests and documents of a Linux
-# build to run the .exe files under Wine as they run any other build's
-# programs, a launcher of each in wine-bin/, which CALCULATORS_PROGRAM_DIR
-# names (the test preset windows-end-to-end).
+# What a Windows build adds: Wine's prefix, in the build tree, made by the
+# build (wineboot takes some seconds once, mostly waiting, which the
+# compiler's work fills), without the menu entries that Wine would otherwise
+# write into the home folder; wine-bin/wine, the emulator its tests run
+# under; and, for the tests and documents of a Linux build to run the .exe
+# files under Wine as they run any other build's programs, a launcher of
+# each in wine-bin/, which CALCULATORS_PROGRAM_DIR names (the test preset
+# windows-end-to-end).
 if(NOT CALCULATORS_WINE_PREFIX)
   return()
 endif()
 find_program(CALCULATORS_WINESERVER wineserver REQUIRED)
-if(NOT EXISTS ${CALCULATORS_WINE_PREFIX}/system.reg)
-  find_program(CALCULATORS_WINEBOOT wineboot REQUIRED)
-  message(STATUS "Making Wine's prefix in ${CALCULATORS_WINE_PREFIX}")
-  execute_process(COMMAND env WINEPREFIX=${CALCULATORS_WINE_PREFIX} WINEDEBUG=-all
-                          WINEDLLOVERRIDES=winemenubuilder.exe=d ${CALCULATORS_WINEBOOT} --init
-                  COMMAND env WINEPREFIX=${CALCULATORS_WINE_PREFIX} ${CALCULATORS_WINESERVER} -w
-                  OUTPUT_QUIET ERROR_QUIET)
-endif()
+find_program(CALCULATORS_WINEBOOT wineboot REQUIRED)
+# Wine writes the prefix's registry when its server ends, which is waited for.
+set(wine_environment env WINEPREFIX=${CALCULATORS_WINE_PREFIX} WINEDEBUG=-all
+                     WINEDLLOVERRIDES=winemenubuilder.exe=d)
+add_custom_command(OUTPUT ${CALCULATORS_WINE_PREFIX}/system.reg
+                   COMMAND ${wine_environment} ${CALCULATORS_WINEBOOT} --init > /dev/null 2> /dev/null
+                   COMMAND ${wine_environment} ${CALCULATORS_WINESERVER} -w
+                   COMMENT "Making Wine's prefix in ${CALCULATORS_WINE_PREFIX}" VERBATIM)
+add_custom_target(wine_prefix ALL DEPENDS ${CALCULATORS_WINE_PREFIX}/system.reg)
 # A launcher first makes sure that the prefix's wineserver runs, and stays
 # half a minute after its last program, and with it the prefix's services
 # (services.exe and those it starts), holding none of the launcher's

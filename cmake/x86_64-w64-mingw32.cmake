@@ -3,8 +3,8 @@
 # <calculator>.exe, linked statically (the C++ runtime, libgcc and libssp
 # with them), so that they import nothing but Windows' own DLLs. The tests
 # built here run on this machine under Wine (Debian's wine), with its prefix
-# in the build tree, WINEPREFIX=<build>/wine, made as the build is
-# configured (cmake/Windows.cmake); a builder without Wine passes
+# in the build tree, WINEPREFIX=<build>/wine, made by the build
+# (cmake/Windows.cmake); a builder without Wine passes
 # -DCMAKE_CROSSCOMPILING_EMULATOR=
 # and builds all the same.
 set(CMAKE_SYSTEM_NAME Windows)
