@@ -77,6 +77,8 @@ function(add_calculator name)
     add_executable(${name}_test ${source}/${name}_test.cpp)
     target_link_libraries(${name}_test PRIVATE ${name}_lib)
     target_uses_googletest(${name}_test)
-    add_googletest_tests(${name}_test TIMEOUT 15)
+    # Label unit: the computations' and the readers' own tests, which a
+    # build that differs only in how they are compiled runs alone (native).
+    add_googletest_tests(${name}_test TIMEOUT 15 PROPERTIES LABELS unit)
   endif()
 endfunction()
