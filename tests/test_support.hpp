@@ -11,7 +11,10 @@
 #include <string>
 #include <string_view>
 #ifdef _WIN32
+#include <io.h>
 #include <process.h>
+
+#include <vector>
 #endif
 
 namespace testing_support {
@@ -65,7 +68,9 @@ inline std::string printed(double value) {
 // in memory where the C library can open one there (POSIX's fmemopen), else
 // a file of this process's own in the temporary folder, which the C runtime
 // deletes as it is closed ("D"): tmpfile's names are the same in every
-// process, and clash where tests run at once.
+// process, and clash where tests run at once. A stream's file is kept for the
+// next, as making one takes half a millisecond under Wine, and the random
+// tables make 20,000.
 class InputStream {
 public:
     explicit InputStream(std::string_view bytes) : bytes_(bytes), file_(open(bytes_)) {}
@@ -73,11 +78,17 @@ public:
     InputStream& operator=(const InputStream&) = delete;
     ~InputStream() {
         if (file_ != nullptr) {
+#ifdef _WIN32
+            spareFiles().push_back(file_);
+#else
             (void)std::fclose(file_);
+#endif
         }
     }
 
-    [[nodiscard]] std::FILE* get() const { return file_; }
+    [[nodiscard]] std::FILE* get() const {
+        return file_;
+    }
 
     // What the readers left unread.
     [[nodiscard]] std::string rest() const {
@@ -89,22 +100,44 @@ public:
     }
 
 private:
-    static std::FILE* open(std::string& bytes) {
 #ifdef _WIN32
+    static std::vector<std::FILE*>& spareFiles() {
+        static std::vector<std::FILE*> files;
+        return files;
+    }
+
+    static std::FILE* newFile() {
         static int opened = 0;
         const char* folder = std::getenv("TEMP");
         const std::string name = std::string(folder != nullptr ? folder : ".") + "\\input-" +
                                  std::to_string(_getpid()) + "-" + std::to_string(++opened);
-        std::FILE* file = std::fopen(name.c_str(), "w+bTD");
+        return std::fopen(name.c_str(), "w+bTD");
+    }
+
+    // The file holds the bytes and no more, read from the start, with its
+    // indicators clear (rewind clears them).
+    static std::FILE* open(const std::string& bytes) {
+        std::FILE* file = nullptr;
+        if (spareFiles().empty()) {
+            file = newFile();
+        } else {
+            file = spareFiles().back();
+            spareFiles().pop_back();
+        }
         if (file != nullptr) {
+            std::rewind(file);
             (void)std::fwrite(bytes.data(), 1, bytes.size(), file);
+            (void)std::fflush(file);
+            (void)_chsize_s(_fileno(file), static_cast<long long>(bytes.size()));
             std::rewind(file);
         }
         return file;
-#else
-        return fmemopen(bytes.data(), bytes.size(), "r");
-#endif
     }
+#else
+    static std::FILE* open(std::string& bytes) {
+        return fmemopen(bytes.data(), bytes.size(), "r");
+    }
+#endif
 
     std::string bytes_;
     std::FILE* file_;
