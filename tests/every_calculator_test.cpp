@@ -35,11 +35,8 @@ const std::string kDecimal = "1.25e1 24\n";
 // run without waiting, at most; a wait that spins uses most of the second,
 // where the machine is idle.
 constexpr double kMostProcessorSecondsForAWait = 0.1;
-// And while it waits, the program is asleep: runnable in at most this share
-// of the looks at it (it wakes for each byte that comes). A wait that spins
-// is runnable in nearly every look, however loaded the machine and however
-// little processor time it is given.
-constexpr double kMostRunnableShareOfAWait = 0.5;
+// And while it waits, the program is asleep (process::kMostRunnableShareOfAWait).
+using process::kMostRunnableShareOfAWait;
 
 constexpr int kOutputLost = 74;
 

@@ -83,6 +83,13 @@ struct Result {
 using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::seconds kDefaultTimeout{30};
 
+// A program that waits for its input or output as it should is runnable in at
+// most this share of Session::runnableShareOf's looks (it wakes for each byte
+// that comes, and the machine may be slow to give it a processor); a wait
+// that spins is runnable in nearly every look, however loaded the machine and
+// however little processor time it is given.
+inline constexpr double kMostRunnableShareOfAWait = 0.5;
+
 // One running program, in a process group of its own. Input is sent while
 // the output is read, so neither side can block the other. The program is
 // reaped only once its output has ended, so that until then its pid, and the

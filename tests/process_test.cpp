@@ -232,9 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DescriptorsCase>& row) { return row.param.name; });
 
 // A program that spins is runnable in nearly every look, one that waits for
-// input asleep in nearly every one once it has started (which takes a tenth
-// of a second under an emulator), however loaded the machine; at the
-// deadline the spinning one is killed.
+// input asleep in most once it has started (which takes a tenth of a second
+// under an emulator), however loaded the machine (a program woken waits for
+// a processor, runnable, and with the sanitizers on two busy cores one that
+// said it waits was runnable in a tenth of the looks); at the deadline the
+// spinning one is killed.
 TEST(SessionState, TellsASpinFromAWait) {
     process::Options spinning;
     spinning.arguments = {"spin"};
@@ -249,7 +251,7 @@ TEST(SessionState, TellsASpinFromAWait) {
     waiting.arguments = {"wait"};
     process::Session waiter(MISBEHAVING, waiting);
     ASSERT_TRUE(waiter.waitForOutput(10s));
-    EXPECT_LT(waiter.runnableShareOf(500ms), 0.1);
+    EXPECT_LT(waiter.runnableShareOf(500ms), process::kMostRunnableShareOfAWait);
 }
 
 // Under a limit on its address space a program cannot allocate past it:
