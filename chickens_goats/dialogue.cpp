@@ -21,7 +21,7 @@ bool legsWithinRange(std::int32_t heads, std::int32_t legs) {
 namespace chickens_goats {
 
 // A number outside the 32-bit range is refused as unreadable, like letters.
-int runDialogue(std::FILE* in, console::Output& out) {
+int runDialogue(console::Input& in, console::Output& out) {
     if (!console::prompt(out, "heads legs: ")) {
         return console::kOutputLost;
     }

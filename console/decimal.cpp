@@ -1,8 +1,26 @@
 #include "console/decimal.hpp"
 
+#include "console/input.hpp"
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace console {
+
+namespace {
+
+// The run from the digit at the given place on.
+std::string_view from(std::string_view run, std::size_t place) {
+    return {run.data() + place, run.size() - place};
+}
+
+std::size_t leadingZeros(std::string_view run) {
+    return run.size() - afterLeadingZeros(run).size();
+}
+
+} // namespace
 
 DecimalText::DecimalText(bool negative) {
     if (negative) {
@@ -10,30 +28,31 @@ DecimalText::DecimalText(bool negative) {
     }
 }
 
-void DecimalText::integerDigit(char digit) {
-    if (digits_ == 0 && digit == '0') {
-        return;
+// Zeros before the first significant digit of the whole number add nothing;
+// a digit that finds no room scales the kept ones up by ten.
+void DecimalText::integerDigits(std::string_view run) {
+    if (digits_ == 0) {
+        run = afterLeadingZeros(run);
     }
-    if (!keep(digit)) {
-        ++exponent_;
-    }
+    exponent_ += static_cast<std::int64_t>(run.size() - keep(run));
 }
 
-void DecimalText::fractionDigit(char digit) {
-    const bool leadingZero = digits_ == 0 && digit == '0';
-    if (leadingZero || keep(digit)) {
-        --exponent_;
-    }
+// A zero before the first significant digit, and every digit kept, scale the
+// kept ones down by ten; a digit that finds no room adds nothing.
+void DecimalText::fractionDigits(std::string_view run) {
+    const std::size_t zeros = digits_ == 0 ? leadingZeros(run) : 0;
+    exponent_ -= static_cast<std::int64_t>(zeros + keep(from(run, zeros)));
 }
 
-bool DecimalText::keep(char digit) {
-    if (digits_ == kMaxSignificantDigits) {
-        droppedNonZero_ = droppedNonZero_ || digit != '0';
-        return false;
+std::size_t DecimalText::keep(std::string_view run) {
+    const std::size_t kept = std::min(run.size(), kMaxSignificantDigits - digits_);
+    for (const char digit : std::string_view(run.data(), kept)) {
+        append(digit);
     }
-    append(digit);
-    ++digits_;
-    return true;
+    digits_ += kept;
+    const std::string_view dropped = from(run, kept);
+    droppedNonZero_ = droppedNonZero_ || !afterLeadingZeros(dropped).empty();
+    return kept;
 }
 
 // The last digit 1 stands for the digits dropped, so that the kept ones round

@@ -27,8 +27,10 @@ class DecimalText {
 public:
     explicit DecimalText(bool negative);
 
-    void integerDigit(char digit);
-    void fractionDigit(char digit);
+    // A run of the digits before the point, and one of those after it, each
+    // as the input gives them: a number's digits may come in several runs.
+    void integerDigits(std::string_view run);
+    void fractionDigits(std::string_view run);
 
     // Ends the digits and writes the exponent; explicitExponent lies within
     // kExponentLimit of zero.
@@ -40,8 +42,9 @@ public:
     [[nodiscard]] double value() const;
 
 private:
-    // Returns whether the significant digit took a place in the buffer.
-    bool keep(char digit);
+    // Keeps as many of the run's digits as there is room for, and gives back
+    // how many it kept; of the rest, it notes whether any was not a zero.
+    std::size_t keep(std::string_view run);
     void append(char c) { buffer_[length_++] = c; }
     void appendExponent(std::int64_t exponent);
 

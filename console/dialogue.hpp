@@ -5,9 +5,8 @@
 // namespace of its directory (the build defines it for the calculator's
 // library and whatever links it: its main, its unit tests, its fuzz target).
 
+#include "console/input.hpp"
 #include "console/output.hpp"
-
-#include <cstdio>
 
 #ifndef CALCULATOR
 #error "CALCULATOR names the calculator whose dialogue this declares"
@@ -15,7 +14,8 @@
 
 namespace CALCULATOR {
 
-// The whole dialogue on the given streams; returns the exit status.
-int runDialogue(std::FILE* in, console::Output& out);
+// The whole dialogue, reading from in and writing to out; returns the exit
+// status.
+int runDialogue(console::Input& in, console::Output& out);
 
 } // namespace CALCULATOR

@@ -1,38 +1,70 @@
 #pragma once
 
-// The readers' source of characters, and the pieces of a number that both
-// readers scan alike.
-
-#include "console/platform.hpp"
-
-#include <cstdio>
+#include <cstddef>
+#include <string_view>
 
 namespace console {
 
-// What getc gives after an empty read: the next character once there is one,
-// or EOF at a real end of input or on a real read error. A read that found no
-// data yet on a non-blocking descriptor (a terminal or pipe that another
-// program left in O_NONBLOCK mode) is not the end: it waits until the
-// descriptor is readable and reads again.
-int characterAfterEmptyRead(std::FILE* in);
+// Where a dialogue's numbers come from: standard input's descriptor, read in
+// blocks through the seam (console/platform.hpp), or, for tests and fuzzing,
+// bytes in memory or any function that hands bytes over. The readers scan
+// the block that was read last, and what a number leaves of it stays there
+// for the next read; the source is read again only once all of the block is
+// taken, so that a reader that has its number returns without waiting.
+//
+// As a C library's stream, it stays at the end once it has met it; a failed
+// read ends the number it met, and a new number reads the source again.
+class Input {
+public:
+    // Puts at most size bytes into the buffer and gives back how many, at
+    // least one; or 0 at the end of input, or -1 where the read failed. Any
+    // waiting is its own.
+    using Read = long (*)(void* source, char* buffer, std::size_t size);
 
-// Whether getc's EOF came from a read that found no data yet on a
-// non-blocking descriptor, or that a signal interrupted: decided from that
-// read alone, whatever an earlier one left.
-bool readWouldHaveBlocked(std::FILE* in);
+    // Reads the descriptor with readSome, in blocks of the buffer's size.
+    Input(int descriptor, char* buffer, std::size_t size);
+    Input(Read read, void* source, char* buffer, std::size_t size);
+    // The bytes, which must outlive this, then the end of input.
+    explicit Input(std::string_view bytes);
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    ~Input() = default;
 
-// Whether a formatted read may go on to its next number: a read error that
-// ended the last number ends the whole read, as end of input would.
-inline bool mayReadOn(std::FILE* in) {
-    return !readFailed(in);
-}
+    // What peek gives where no byte follows: the end, or a failed read.
+    static constexpr int kNone = -1;
 
-// The next character, taken straight from the stream's buffer: the programs
-// are single-threaded, so the stream's lock is not taken for each character.
-inline int nextCharacter(std::FILE* in) {
-    const int c = readCharacter(in);
-    return c != EOF ? c : characterAfterEmptyRead(in);
-}
+    // The next byte, not taken yet, or kNone.
+    int peek() { return next_ != end_ || refill() ? static_cast<unsigned char>(*next_) : kNone; }
+
+    // Takes the byte that peek gave.
+    void take() { ++next_; }
+
+    // Begins a number: forgets a failed read that ended an earlier one, takes
+    // the white space that comes first, line breaks included, and gives back
+    // the byte after it, not taken, or kNone.
+    int skipSpace();
+
+    // Takes the decimal digits that follow, as far as the block holds them,
+    // and gives them back: none where the next byte is no digit, or at kNone.
+    // Called again, it gives those that the next block brings.
+    std::string_view takeDigits();
+
+    // Whether the last read of the source failed (since skipSpace).
+    [[nodiscard]] bool failed() const { return failed_; }
+
+private:
+    bool refill();
+
+    Read read_;
+    void* source_;
+    char* buffer_;
+    std::size_t size_;
+    const char* next_;
+    const char* end_;
+    int descriptor_ = -1;
+    bool ended_ = false;
+    bool failed_ = false;
+};
 
 // The "C" locale's white space and digits, tested without consulting the
 // locale.
@@ -44,29 +76,18 @@ inline bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// Skips white space, line breaks included; returns the first other character.
-inline int skipSpace(std::FILE* in) {
-    int c = nextCharacter(in);
-    while (isSpace(c)) {
-        c = nextCharacter(in);
-    }
-    return c;
-}
+// The digits from the first that is not a zero on.
+std::string_view afterLeadingZeros(std::string_view digits);
 
-// Reads an optional sign at c; returns whether it was a minus.
-inline bool readSign(std::FILE* in, int& c) {
+// Takes an optional sign at c, moving c on to the byte after it; gives back
+// whether it was a minus.
+inline bool takeSign(Input& in, int& c) {
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
-        c = nextCharacter(in);
+        in.take();
+        c = in.peek();
     }
     return negative;
-}
-
-// Gives back the character after the number, for the next read.
-inline void unread(std::FILE* in, int c) {
-    if (c != EOF) {
-        (void)std::ungetc(c, in);
-    }
 }
 
 } // namespace console

@@ -2,8 +2,6 @@
 
 #include "console/platform.hpp"
 
-#include <cerrno>
-
 namespace console {
 namespace {
 
@@ -25,19 +23,11 @@ void Output::write(const char* bytes, std::size_t size) {
 bool writeAll(int descriptor, const char* bytes, std::size_t size) {
     while (size > 0) {
         const long written = writeSome(descriptor, bytes, size);
-        if (written > 0) {
-            bytes += written;
-            size -= static_cast<std::size_t>(written);
-        } else if (written == 0) {
-            errno = ENOSPC;
-            return false;
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitUntilReady(descriptor, Wait::toWrite)) {
-                return false;
-            }
-        } else if (errno != EINTR) {
+        if (written <= 0) {
             return false;
         }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
     }
     return true;
 }

@@ -40,13 +40,10 @@ private:
     bool lost_ = false;
 };
 
-// Writes all of the bytes to the descriptor, as many times as it takes: a
-// write that takes part of them, or that a signal interrupts, is followed by
-// one for the rest, and where the descriptor cannot take any yet (a full
-// non-blocking pipe, a non-blocking terminal whose output is stopped), it is
-// waited on until it can. Returns false on a real failure (a full disk, a
-// closed descriptor, a pipe without a reader where SIGPIPE is ignored, a file
-// at its size limit where SIGXFSZ is), with errno telling which.
+// Writes all of the bytes to the descriptor, with as many writes as it
+// takes: one where the descriptor takes them whole, and one for the rest of
+// a write that took a part. Returns false on a failure (console/platform.hpp
+// says which the system's side waits out instead).
 bool writeAll(int descriptor, const char* bytes, std::size_t size);
 
 } // namespace console

@@ -1,38 +1,34 @@
 #pragma once
 
-// What the console library asks of the system, in one place: reading a
-// character of a stream without taking its lock, telling its end from its
-// error, waiting for a descriptor that is not ready (console/wait.hpp),
-// writing, closing standard output and setting up the standard streams. Each
-// platform's side is a folder of console/, posix/ or windows/, which the
-// build picks: its platform.cpp, and its platform_streams.hpp, which holds
-// the character functions, inline, as they are called for each character.
-// The readers and writers above this never name a platform.
-
-#include "console/wait.hpp"
+// What the console library asks of the system, in one place: reading and
+// writing whole blocks of a descriptor, closing standard output and setting
+// up the standard streams. Each platform's side is a folder of console/,
+// posix/ or windows/, which the build picks, and keeps its system's own
+// policy for a read or write that cannot be done yet: the POSIX side makes
+// a call that a signal interrupted again, and waits where a descriptor left
+// non-blocking has nothing to give or no room yet; the Windows side has
+// nothing to wait for, as the C runtime's reads and writes wait themselves.
+// Above this, the readers and writers see bytes, the end, or a failure,
+// and never name a platform.
 
 #include <cstddef>
-#include <cstdio>
 
 namespace console {
 
-// Writes some of the bytes, as write(2) does: gives back how many it took,
-// or -1 with errno.
+// Reads at most size bytes into the buffer: gives back how many it read, at
+// least one; 0 at the end of input; or -1 where the read failed.
+long readSome(int descriptor, char* buffer, std::size_t size);
+
+// Writes some of the bytes, at least one: gives back how many it wrote, or
+// -1 where the write failed (a full disk, a closed descriptor, a pipe whose
+// reader is gone, a file at its size limit).
 long writeSome(int descriptor, const char* bytes, std::size_t size);
 
 // Closes standard output, and says whether all that was written to it is
 // written: a file system may report a failure only at the close.
 bool closeStandardOutput();
 
-// Sets up the standard streams before the dialogue, with standard input
-// read in blocks of the buffer given, which outlives the program's main.
-void setUpStandardStreams(char* inputBuffer, std::size_t size);
+// Sets up the standard streams before the dialogue.
+void setUpStandardStreams();
 
 } // namespace console
-
-// The side's inline character functions, each the platform's cheapest
-// reading of a stream of one thread:
-//   int readCharacter(std::FILE*)   the next character, or EOF
-//   bool atEnd(std::FILE*)          the stream's end indicator is set
-//   bool readFailed(std::FILE*)     its error indicator is set
-#include "platform_streams.hpp"

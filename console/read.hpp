@@ -1,19 +1,19 @@
 #pragma once
 
 #include "console/decimal.hpp"
+#include "console/input.hpp"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace console {
 
 // The readers behave as the C library's formatted reads "%lf" and "%d" in the
 // "C" locale, whatever the locale: they skip white space (line breaks
-// included), convert the number that starts there and leave the character
-// after it unread. They look one character ahead at most, so a reader that has
-// its number returns without waiting for more input. Where no input has come
-// yet, they wait for it, even on a non-blocking descriptor: only a real end of
-// input or read error ends a number.
+// included), convert the number that starts there and leave the byte after
+// it unread. They look one byte ahead at most, so a reader that has its
+// number returns without waiting for more input. Where no input has come yet,
+// they wait for it, as the source does: only the end of input or a failed
+// read ends a number.
 
 // A decimal floating-point number: optional sign, digits with an optional
 // fraction, optional exponent. Its value is the C library's strtod of the same
@@ -26,10 +26,10 @@ struct DoubleReading {
     double value = 0.0;     // 0 unless converted
 };
 
-DoubleReading readDouble(std::FILE* in);
+DoubleReading readDouble(Input& in);
 
 // Two numbers with one formatted read, as "%lf %lf" reads them: the second is
-// read only where the first was converted and no read error ended it, as the
+// read only where the first was converted and no failed read ended it, as the
 // C library's read stops at the error. Where the first is not converted,
 // neither is the second.
 struct TwoDoubles {
@@ -37,12 +37,12 @@ struct TwoDoubles {
     DoubleReading second;
 };
 
-TwoDoubles readTwoDoubles(std::FILE* in);
+TwoDoubles readTwoDoubles(Input& in);
 
 // What readDouble reads, before it is converted: the number's digits and
 // exponent as collected from the input, in number. Returns false, and leaves
 // number as it was, where no number starts at the read position.
-bool readDecimalText(std::FILE* in, DecimalText& number);
+bool readDecimalText(Input& in, DecimalText& number);
 
 enum class IntStatus {
     ok,         // value holds the number
@@ -57,15 +57,15 @@ struct IntReading {
 
 // An optionally signed run of decimal digits, consumed whole in every case;
 // a value outside the 32-bit range is reported, never wrapped.
-IntReading readInt(std::FILE* in);
+IntReading readInt(Input& in);
 
 // Two integers with one formatted read, as "%d %d": the second is read only
-// where the first is ok and no read error ended it.
+// where the first is ok and no failed read ended it.
 struct TwoInts {
     IntReading first;
     IntReading second;
 };
 
-TwoInts readTwoInts(std::FILE* in);
+TwoInts readTwoInts(Input& in);
 
 } // namespace console

@@ -8,49 +8,51 @@
 namespace console {
 namespace {
 
-// Saturates at kExponentLimit, consuming every digit.
-std::int64_t readExponentDigits(std::FILE* in, int& c) {
-    std::int64_t exponent = 0;
-    for (; isDigit(c); c = nextCharacter(in)) {
-        exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
+// An exponent's optional sign and digits, after its mark; its magnitude
+// saturates at kExponentLimit, every digit taken. No digits give 0.
+std::int64_t readExponent(Input& in) {
+    int c = in.peek();
+    const bool negative = takeSign(in, c);
+    std::int64_t magnitude = 0;
+    for (auto run = in.takeDigits(); !run.empty(); run = in.takeDigits()) {
+        for (const char digit : run) {
+            magnitude = std::min(magnitude * 10 + (digit - '0'), kExponentLimit);
+        }
     }
-    return exponent;
+    return negative ? -magnitude : magnitude;
 }
 
 } // namespace
 
-bool readDecimalText(std::FILE* in, DecimalText& number) {
-    int c = skipSpace(in);
-    DecimalText digits(readSign(in, c));
+bool readDecimalText(Input& in, DecimalText& number) {
+    int c = in.skipSpace();
+    DecimalText digits(takeSign(in, c));
     bool sawDigit = false;
-    for (; isDigit(c); c = nextCharacter(in)) {
-        digits.integerDigit(static_cast<char>(c));
+    for (auto run = in.takeDigits(); !run.empty(); run = in.takeDigits()) {
+        digits.integerDigits(run);
         sawDigit = true;
     }
-    if (c == '.') {
-        for (c = nextCharacter(in); isDigit(c); c = nextCharacter(in)) {
-            digits.fractionDigit(static_cast<char>(c));
+    if (in.peek() == '.') {
+        in.take();
+        for (auto run = in.takeDigits(); !run.empty(); run = in.takeDigits()) {
+            digits.fractionDigits(run);
             sawDigit = true;
         }
     }
     if (!sawDigit) {
-        unread(in, c);
         return false;
     }
     std::int64_t exponent = 0;
-    if (c == 'e' || c == 'E') {
-        c = nextCharacter(in);
-        const bool negativeExponent = readSign(in, c);
-        const std::int64_t magnitude = readExponentDigits(in, c);
-        exponent = negativeExponent ? -magnitude : magnitude;
+    if (const int mark = in.peek(); mark == 'e' || mark == 'E') {
+        in.take();
+        exponent = readExponent(in);
     }
-    unread(in, c);
     digits.finish(exponent);
     number = digits;
     return true;
 }
 
-DoubleReading readDouble(std::FILE* in) {
+DoubleReading readDouble(Input& in) {
     DecimalText number(false);
     if (!readDecimalText(in, number)) {
         return {};
@@ -58,9 +60,9 @@ DoubleReading readDouble(std::FILE* in) {
     return {true, number.value()};
 }
 
-TwoDoubles readTwoDoubles(std::FILE* in) {
+TwoDoubles readTwoDoubles(Input& in) {
     const DoubleReading first = readDouble(in);
-    if (!first.converted || !mayReadOn(in)) {
+    if (!first.converted || in.failed()) {
         return {first, {}};
     }
     return {first, readDouble(in)};

@@ -17,7 +17,7 @@
 namespace {
 
 using console::readDouble;
-using testing_support::InputStream;
+using testing_support::InputBytes;
 using testing_support::million;
 using testing_support::Text;
 
@@ -48,11 +48,14 @@ struct ReadCase {
 
 class ReadDoubleTest : public ::testing::TestWithParam<ReadCase> {};
 
+// In one block, and a byte to each read, so that the number comes in parts.
 TEST_P(ReadDoubleTest, ConvertsAndLeavesTheRest) {
     const ReadCase& row = GetParam();
-    const InputStream in(row.input.bytes());
-    EXPECT_TRUE(sameBits(readDouble(in.get()), row.expected));
-    EXPECT_EQ(in.rest(), row.rest);
+    for (const std::size_t perRead : {InputBytes::kWhole, std::size_t{1}}) {
+        InputBytes in(row.input.bytes(), perRead);
+        EXPECT_TRUE(sameBits(readDouble(in.get()), row.expected)) << perRead << " bytes a read";
+        EXPECT_EQ(in.rest(), row.rest) << perRead << " bytes a read";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WhiteSpace, ReadDoubleTest,
@@ -165,11 +168,13 @@ class ReadDecimalTextTest : public ::testing::TestWithParam<CollectCase> {};
 
 TEST_P(ReadDecimalTextTest, CollectsDigitsAndExponent) {
     const CollectCase& row = GetParam();
-    const InputStream in(row.input.bytes());
-    console::DecimalText number(false);
-    ASSERT_TRUE(console::readDecimalText(in.get(), number));
-    EXPECT_EQ(number.text(), row.text);
-    EXPECT_EQ(in.rest(), row.rest);
+    for (const std::size_t perRead : {InputBytes::kWhole, std::size_t{1}}) {
+        InputBytes in(row.input.bytes(), perRead);
+        console::DecimalText number(false);
+        ASSERT_TRUE(console::readDecimalText(in.get(), number)) << perRead << " bytes a read";
+        EXPECT_EQ(number.text(), row.text) << perRead << " bytes a read";
+        EXPECT_EQ(in.rest(), row.rest) << perRead << " bytes a read";
+    }
 }
 
 const std::string kKeptNines(console::kMaxSignificantDigits, '9');
@@ -217,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 void expectAgreesWithStrtod(const std::string& text) {
     char* end = nullptr;
     const double expected = std::strtod(text.c_str(), &end);
-    const InputStream in(text + " ");
+    InputBytes in(text + " ");
     EXPECT_TRUE(sameBits(readDouble(in.get()), expected)) << text;
     EXPECT_EQ(in.rest(), std::string(end) + " ") << text;
 }

@@ -5,21 +5,23 @@
 
 namespace console {
 
-IntReading readInt(std::FILE* in) {
+IntReading readInt(Input& in) {
     constexpr std::uint64_t kLargestMagnitude = std::uint64_t{1} << 31; // of -2^31
-    int c = skipSpace(in);
-    const bool negative = readSign(in, c);
+    int c = in.skipSpace();
+    const bool negative = takeSign(in, c);
     if (!isDigit(c)) {
-        unread(in, c);
         return {};
     }
+    // Past the largest magnitude, the digits are taken and no longer added.
     std::uint64_t magnitude = 0;
-    for (; isDigit(c); c = nextCharacter(in)) {
-        if (magnitude <= kLargestMagnitude) {
-            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+    for (auto run = in.takeDigits(); !run.empty(); run = in.takeDigits()) {
+        for (const char digit : magnitude == 0 ? afterLeadingZeros(run) : run) {
+            if (magnitude > kLargestMagnitude) {
+                break;
+            }
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0');
         }
     }
-    unread(in, c);
     if (magnitude > kLargestMagnitude - (negative ? 0 : 1)) {
         return {IntStatus::outOfRange, 0};
     }
@@ -28,9 +30,9 @@ IntReading readInt(std::FILE* in) {
             static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude)};
 }
 
-TwoInts readTwoInts(std::FILE* in) {
+TwoInts readTwoInts(Input& in) {
     const IntReading first = readInt(in);
-    if (first.status != IntStatus::ok || !mayReadOn(in)) {
+    if (first.status != IntStatus::ok || in.failed()) {
         return {first, {}};
     }
     return {first, readInt(in)};

@@ -15,7 +15,7 @@ namespace {
 
 using console::IntStatus;
 using console::readInt;
-using testing_support::InputStream;
+using testing_support::InputBytes;
 using testing_support::million;
 using testing_support::Text;
 
@@ -29,13 +29,16 @@ struct IntCase {
 
 class ReadIntTest : public ::testing::TestWithParam<IntCase> {};
 
+// In one block, and a byte to each read, so that the number comes in parts.
 TEST_P(ReadIntTest, ConvertsAndLeavesTheRest) {
     const IntCase& row = GetParam();
-    const InputStream in(row.input.bytes());
-    const auto reading = readInt(in.get());
-    EXPECT_EQ(reading.status, row.status);
-    EXPECT_EQ(reading.value, row.value);
-    EXPECT_EQ(in.rest(), row.rest);
+    for (const std::size_t perRead : {InputBytes::kWhole, std::size_t{1}}) {
+        InputBytes in(row.input.bytes(), perRead);
+        const auto reading = readInt(in.get());
+        EXPECT_EQ(reading.status, row.status) << perRead << " bytes a read";
+        EXPECT_EQ(reading.value, row.value) << perRead << " bytes a read";
+        EXPECT_EQ(in.rest(), row.rest) << perRead << " bytes a read";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +111,7 @@ TEST(ReadIntAgreesWithStrtol, OnRandomIntegersInRange) {
         errno = 0;
         const long expected = std::strtol(text.c_str(), nullptr, 10);
         ASSERT_EQ(errno, 0);
-        const InputStream in(text);
+        InputBytes in(text);
         const auto reading = readInt(in.get());
         EXPECT_EQ(reading.status, IntStatus::ok) << text;
         EXPECT_EQ(reading.value, expected) << text;

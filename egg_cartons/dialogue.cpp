@@ -17,7 +17,7 @@ namespace egg_cartons {
 // The count is held unsigned, so a negative entry comes out far above the
 // limit and is refused with the too-many text, as is any number outside the
 // 32-bit range.
-int runDialogue(std::FILE* in, console::Output& out) {
+int runDialogue(console::Input& in, console::Output& out) {
     if (!console::prompt(out, "total eggs: ")) {
         return console::kOutputLost;
     }

@@ -29,13 +29,24 @@ void checkDialogue(std::string_view calculator, Dialogue dialogue, const std::ui
                    std::size_t size) {
     const std::span<const outcomes::Outcome> all = outcomesOf(calculator);
     const Input input(data, size);
-    testing_support::OutputText out;
-    const int status = dialogue(input.stream(), out.output());
-    if (out.output().lost() || !outcomes::isOneOf(out.text(), status, all)) {
-        fail(input, "the dialogue wrote something other than one of its texts with its status",
-             outcomes::described(all),
-             "status " + std::to_string(status) + ", " + testing_support::escaped(out.text()) +
-                 (out.output().lost() ? ", lost" : ""));
+    std::string first;
+    for (const std::size_t perRead : Input::kWaysOfReading) {
+        testing_support::InputBytes source = input.source(perRead);
+        testing_support::OutputText out;
+        const int status = dialogue(source.get(), out.output());
+        const std::string outcome = "status " + std::to_string(status) + ", " +
+                                    testing_support::escaped(out.text()) +
+                                    (out.output().lost() ? ", lost" : "");
+        if (out.output().lost() || !outcomes::isOneOf(out.text(), status, all)) {
+            fail(input, "the dialogue wrote something other than one of its texts with its status",
+                 outcomes::described(all),
+                 outcome + ", " + std::to_string(perRead) + " bytes a read (0: all)");
+        }
+        if (!first.empty() && outcome != first) {
+            fail(input, "the dialogue ended otherwise where the bytes came in parts", first,
+                 outcome);
+        }
+        first = outcome;
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
-// The fuzzer's bytes as a stream for the code under test and as a C string
-// for the C library's own sscanf, which stops at the first NUL byte just as
-// the readers do (a NUL is neither white space nor part of a number).
+// The fuzzer's bytes as input for the code under test, in one block or a byte
+// to each read, and as a C string for the C library's own sscanf, which
+// stops at the first NUL byte just as the readers do (a NUL is neither white
+// space nor part of a number).
 
 #include "tests/test_support.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,16 +23,22 @@ class Input {
 public:
     Input(const std::uint8_t* data, std::size_t size)
         : bytes_(reinterpret_cast<const char*>(data), size),
-          text_(bytes_.substr(0, bytes_.find('\0'))), stream_(bytes_) {
-        if (stream_.get() == nullptr) {
-            std::abort();
-        }
-    }
+          text_(bytes_.substr(0, bytes_.find('\0'))) {}
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
     ~Input() = default;
 
-    [[nodiscard]] std::FILE* stream() const { return stream_.get(); }
+    // Each way a source can hand the bytes over: in one block, as from a
+    // file, and a byte to each read, as typed, so that every number comes
+    // in parts.
+    static constexpr std::array<std::size_t, 2> kWaysOfReading{testing_support::InputBytes::kWhole,
+                                                               1};
+
+    // The bytes, as many to each read as perRead says.
+    [[nodiscard]] testing_support::InputBytes source(std::size_t perRead) const {
+        return testing_support::InputBytes(bytes_, perRead);
+    }
+
     [[nodiscard]] const std::string& bytes() const { return bytes_; }
     [[nodiscard]] const char* text() const { return text_.c_str(); }
 
@@ -54,7 +63,6 @@ public:
 private:
     std::string bytes_;
     std::string text_; // up to the first NUL
-    testing_support::InputStream stream_;
 };
 
 // Reports a finding with the input that gave it, what was expected of it and

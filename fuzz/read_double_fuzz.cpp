@@ -7,29 +7,34 @@
 #include "fuzz/fuzz_input.hpp"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::Input input(data, size);
-    const auto ours = console::readDouble(input.stream());
-    const long consumed = std::ftell(input.stream());
+namespace {
+
+// The reader, with the bytes handed over as perRead says, against the C
+// library's own reading of them.
+void checkReading(const fuzz::Input& input, std::size_t perRead) {
+    testing_support::InputBytes source = input.source(perRead);
+    const auto ours = console::readDouble(source.get());
+    const auto consumed = static_cast<long>(input.bytes().size() - source.rest().size());
     if (input.startsWithAFormOnlyTheCLibraryReads()) {
-        return 0;
+        return;
     }
     double theirs = 0.0;
     int theirConsumed = 0;
     // NOLINTNEXTLINE(cert-err34-c): the C library's "%lf" is the oracle here
     const bool converted = std::sscanf(input.text(), "%lf%n", &theirs, &theirConsumed) == 1;
-    const auto described = [](bool number, double value, long length) -> std::string {
+    const auto described = [perRead](bool number, double value, long length) -> std::string {
         if (!number) {
             return "no number";
         }
-        char text[128];
-        (void)std::snprintf(text, sizeof text, "%a, %ld bytes taken", value, length);
+        char text[160];
+        (void)std::snprintf(text, sizeof text, "%a, %ld bytes taken, %zu bytes a read (0: all)",
+                            value, length, perRead);
         return text;
     };
     const std::string expected =
@@ -44,6 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (converted && consumed != theirConsumed) {
         fuzz::fail(input, "the readers consumed different lengths", expected, got);
+    }
+}
+
+} // namespace
+
+// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(data, size);
+    for (const std::size_t perRead : fuzz::Input::kWaysOfReading) {
+        checkReading(input, perRead);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "fuzz/fuzz_input.hpp"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,20 +23,19 @@ bool fitsInt32(const char* text, long long& value) {
     return errno == 0 && value >= INT32_MIN && value <= INT32_MAX;
 }
 
-} // namespace
-
-// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::Input input(data, size);
-    const auto ours = console::readInt(input.stream());
-    const long consumed = std::ftell(input.stream());
+// The reader, with the bytes handed over as perRead says, against the C
+// library's own reading of them.
+void checkReading(const fuzz::Input& input, std::size_t perRead) {
+    testing_support::InputBytes source = input.source(perRead);
+    const auto ours = console::readInt(source.get());
+    const auto consumed = static_cast<long>(input.bytes().size() - source.rest().size());
     int theirs = 0;
     int theirConsumed = 0;
     // NOLINTNEXTLINE(cert-err34-c): the C library's "%d" is the oracle here
     const bool converted = std::sscanf(input.text(), "%d%n", &theirs, &theirConsumed) == 1;
-    const auto described = [](const char* status, long long value, long length) {
+    const auto described = [perRead](const char* status, long long value, long length) {
         return std::string(status) + ", " + std::to_string(value) + ", " + std::to_string(length) +
-               " bytes taken";
+               " bytes taken, " + std::to_string(perRead) + " bytes a read (0: all)";
     };
     const char* const ourStatus = ours.status == console::IntStatus::ok           ? "a number"
                                   : ours.status == console::IntStatus::outOfRange ? "out of range"
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    got);
     }
     if (!converted) {
-        return 0;
+        return;
     }
     if (consumed != theirConsumed) {
         fuzz::fail(input, "the readers consumed different lengths",
@@ -63,6 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (ours.status != console::IntStatus::outOfRange) {
         fuzz::fail(input, "a number out of range was not reported",
                    described("out of range", value, theirConsumed), got);
+    }
+}
+
+} // namespace
+
+// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(data, size);
+    for (const std::size_t perRead : fuzz::Input::kWaysOfReading) {
+        checkReading(input, perRead);
     }
     return 0;
 }

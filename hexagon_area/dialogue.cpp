@@ -6,7 +6,7 @@
 
 namespace hexagon_area {
 
-int runDialogue(std::FILE* in, console::Output& out) {
+int runDialogue(console::Input& in, console::Output& out) {
     if (!console::prompt(out, "perimeter: ")) {
         return console::kOutputLost;
     }

@@ -6,7 +6,7 @@
 
 namespace hypotenuse {
 
-int runDialogue(std::FILE* in, console::Output& out) {
+int runDialogue(console::Input& in, console::Output& out) {
     if (!console::prompt(out, "leg leg: ")) {
         return console::kOutputLost;
     }

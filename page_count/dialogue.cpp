@@ -7,7 +7,7 @@
 namespace page_count {
 
 // A number outside the 32-bit range is refused as unreadable, like letters.
-int runDialogue(std::FILE* in, console::Output& out) {
+int runDialogue(console::Input& in, console::Output& out) {
     if (!console::prompt(out, "Lines per page: ")) {
         return console::kOutputLost;
     }

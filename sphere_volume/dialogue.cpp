@@ -6,7 +6,7 @@
 
 namespace sphere_volume {
 
-int runDialogue(std::FILE* in, console::Output& out) {
+int runDialogue(console::Input& in, console::Output& out) {
     if (!console::prompt(out, "radius: ")) {
         return console::kOutputLost;
     }

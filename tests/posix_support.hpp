@@ -7,10 +7,13 @@
 #include <csignal>
 #include <cstddef>
 #include <fcntl.h>
+#include <optional>
 #include <pthread.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
+#include <sys/select.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -99,5 +102,48 @@ public:
 private:
     rlimit previous_{};
 };
+
+// Raises this process's limit on open descriptors so that it may open
+// descriptor FD_SETSIZE, the first one that select(2) cannot watch; false
+// where its hard limit does not allow it.
+inline bool allowDescriptorFdSetSize() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_max <= FD_SETSIZE) {
+        return false;
+    }
+    if (limit.rlim_cur <= FD_SETSIZE) {
+        limit.rlim_cur = FD_SETSIZE + 1;
+        return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    }
+    return true;
+}
+
+// Runs the check in a child of this process and gives its verdict, or none
+// where it had not ended within the time, as a call that waits or tries
+// again for ever would not; a child still running then is killed, once
+// waitpid has shown it to be this process's own.
+template <class Check>
+std::optional<bool> verdictWithin(std::chrono::milliseconds time, Check check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(check() ? 0 : 1);
+    }
+    if (child < 0) {
+        return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (ended == 0) {
+        (void)kill(child, SIGKILL);
+        (void)waitpid(child, &status, 0);
+        return std::nullopt;
+    }
+    return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace testing_support

@@ -3,19 +3,17 @@
 // Helpers that the tests share, on any platform; those that need POSIX are
 // in tests/posix_support.hpp.
 
+#include "console/input.hpp"
 #include "console/output.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-
 #include <vector>
-#endif
 
 namespace testing_support {
 
@@ -45,12 +43,15 @@ inline std::string escaped(std::string_view bytes) {
 
 // Whether the C library's pow forms a whole power by repeated multiplication,
 // as MinGW-w64's does: then the last digits of some large results are those
-// of x * x, not of the correctly rounded power.
-#ifdef _WIN32
-inline constexpr bool kPowMultiplies = true;
-#else
-inline constexpr bool kPowMultiplies = false;
-#endif
+// of x * x, not of the correctly rounded power. Asked of the C library the
+// tests run on, with a square that lies halfway between two doubles, which
+// x * x rounds to even and glibc's and musl's pow the other way; the
+// operands are volatile, so that the compiler forms neither itself.
+inline bool powMultiplies() {
+    volatile double side = 129148727.0; // a perimeter of 774892362, over six
+    volatile double two = 2.0;
+    return std::pow(side, two) == side * side;
+}
 
 // Names each row of a parameterised table after its name field.
 struct RowName {
@@ -64,83 +65,50 @@ inline std::string printed(double value) {
     return text;
 }
 
-// A read-only stream over a copy of the given bytes, for testing the readers:
-// in memory where the C library can open one there (POSIX's fmemopen), else
-// a file of this process's own in the temporary folder, which the C runtime
-// deletes as it is closed ("D"): tmpfile's names are the same in every
-// process, and clash where tests run at once. A stream's file is kept for the
-// next, as making one takes half a millisecond under Wine, and the random
-// tables make 20,000.
-class InputStream {
+// Bytes in memory as a dialogue's input, for testing the readers: all of them
+// in one block, or as many to each read as perRead says, as a pipe that a
+// person types into hands them over, so that numbers come in parts.
+class InputBytes {
 public:
-    explicit InputStream(std::string_view bytes) : bytes_(bytes), file_(open(bytes_)) {}
-    InputStream(const InputStream&) = delete;
-    InputStream& operator=(const InputStream&) = delete;
-    ~InputStream() {
-        if (file_ != nullptr) {
-#ifdef _WIN32
-            spareFiles().push_back(file_);
-#else
-            (void)std::fclose(file_);
-#endif
+    static constexpr std::size_t kWhole = 0;
+
+    explicit InputBytes(std::string_view bytes, std::size_t perRead = kWhole)
+        : bytes_(bytes), buffer_(perRead) {
+        if (perRead == kWhole) {
+            input_.emplace(std::string_view(bytes_));
+        } else {
+            input_.emplace(handOver, this, buffer_.data(), buffer_.size());
         }
     }
+    InputBytes(const InputBytes&) = delete;
+    InputBytes& operator=(const InputBytes&) = delete;
+    ~InputBytes() = default;
 
-    [[nodiscard]] std::FILE* get() const {
-        return file_;
-    }
+    [[nodiscard]] console::Input& get() { return *input_; }
 
     // What the readers left unread.
-    [[nodiscard]] std::string rest() const {
+    [[nodiscard]] std::string rest() {
         std::string unread;
-        for (int c = std::getc(file_); c != EOF; c = std::getc(file_)) {
+        for (int c = input_->peek(); c != console::Input::kNone; c = input_->peek()) {
             unread.push_back(static_cast<char>(c));
+            input_->take();
         }
         return unread;
     }
 
 private:
-#ifdef _WIN32
-    static std::vector<std::FILE*>& spareFiles() {
-        static std::vector<std::FILE*> files;
-        return files;
+    static long handOver(void* source, char* buffer, std::size_t size) {
+        auto& self = *static_cast<InputBytes*>(source);
+        const std::size_t part = std::min(size, self.bytes_.size() - self.handedOver_);
+        self.bytes_.copy(buffer, part, self.handedOver_);
+        self.handedOver_ += part;
+        return static_cast<long>(part);
     }
-
-    static std::FILE* newFile() {
-        static int opened = 0;
-        const char* folder = std::getenv("TEMP");
-        const std::string name = std::string(folder != nullptr ? folder : ".") + "\\input-" +
-                                 std::to_string(_getpid()) + "-" + std::to_string(++opened);
-        return std::fopen(name.c_str(), "w+bTD");
-    }
-
-    // The file holds the bytes and no more, read from the start, with its
-    // indicators clear (rewind clears them).
-    static std::FILE* open(const std::string& bytes) {
-        std::FILE* file = nullptr;
-        if (spareFiles().empty()) {
-            file = newFile();
-        } else {
-            file = spareFiles().back();
-            spareFiles().pop_back();
-        }
-        if (file != nullptr) {
-            std::rewind(file);
-            (void)std::fwrite(bytes.data(), 1, bytes.size(), file);
-            (void)std::fflush(file);
-            (void)_chsize_s(_fileno(file), static_cast<long long>(bytes.size()));
-            std::rewind(file);
-        }
-        return file;
-    }
-#else
-    static std::FILE* open(std::string& bytes) {
-        return fmemopen(bytes.data(), bytes.size(), "r");
-    }
-#endif
 
     std::string bytes_;
-    std::FILE* file_;
+    std::size_t handedOver_ = 0;
+    std::vector<char> buffer_;
+    std::optional<console::Input> input_;
 };
 
 // An output that keeps what a dialogue writes, for running it in-process.

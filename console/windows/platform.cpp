@@ -1,5 +1,8 @@
 // The Windows side of the console library's seam (console/platform.hpp),
-// on the C runtime's descriptors.
+// on the C runtime's descriptors. Its reads and writes of a console, pipe or
+// file wait themselves until they can be done, and none reports a
+// descriptor that is not ready yet: there is nothing to wait for or try
+// again here, and a failure is the answer.
 
 #include "console/platform.hpp"
 
@@ -9,18 +12,23 @@
 #include <io.h>
 
 namespace console {
+namespace {
 
-// The C runtime's reads and writes of a console, pipe or file block until
-// they can be done: none reports a descriptor that is not ready yet, so
-// there is never anything to wait for.
-bool waitUntilReady(int /*descriptor*/, Wait /*wait*/) {
-    return false;
+// The C runtime counts in unsigned int; a longer block is done in parts.
+unsigned int partOf(std::size_t size) {
+    return static_cast<unsigned int>(size < INT_MAX ? size : INT_MAX);
 }
 
-// The C runtime counts in unsigned int; a longer text is written in parts.
+} // namespace
+
+// Standard input is in the C runtime's text mode, as Windows programs read
+// it: _read gives CR LF as a line break, and ends the input at Ctrl-Z.
+long readSome(int descriptor, char* buffer, std::size_t size) {
+    return _read(descriptor, buffer, partOf(size));
+}
+
 long writeSome(int descriptor, const char* bytes, std::size_t size) {
-    const auto part = static_cast<unsigned int>(size < INT_MAX ? size : INT_MAX);
-    return _write(descriptor, bytes, part);
+    return _write(descriptor, bytes, partOf(size));
 }
 
 bool closeStandardOutput() {
@@ -29,11 +37,8 @@ bool closeStandardOutput() {
 
 // Standard output is binary, so that every text is written byte for byte,
 // as on any other system: text mode would write a line break as CR LF.
-// Standard input stays in text mode, as Windows programs read it: CR LF is
-// read as a line break, and Ctrl-Z at the start of a line ends the input.
-void setUpStandardStreams(char* inputBuffer, std::size_t size) {
+void setUpStandardStreams() {
     (void)_setmode(1, _O_BINARY);
-    (void)std::setvbuf(stdin, inputBuffer, _IOFBF, size);
 }
 
 } // namespace console
