@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -154,6 +156,28 @@ TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
     }
 }
 
+// Where the reader of standard output is gone, not even the prompt can be
+// written, and the run ends at once, with standard input still open: by
+// SIGPIPE where the program leaves it at its default action, as a shell's
+// child does, and with status 74 where SIGPIPE is ignored, or where the
+// programs get no signal (Windows).
+TEST_P(LostOutputTest, EndsAtOnceWhereTheOutputsReaderIsGone) {
+    for (const bool ignoreSigpipe : {false, true}) {
+        process::Options options;
+        options.output = process::Output::readerGone;
+        options.ignoreSigpipe = ignoreSigpipe;
+        process::Session session(program(), options);
+        const auto result = session.finish(2s);
+        const char* const sigpipe = ignoreSigpipe ? "ignored" : "at its default";
+        if (ignoreSigpipe || !programs::getSignals()) {
+            EXPECT_TRUE(ranAsExpected(result, "", kOutputLost)) << "SIGPIPE " << sigpipe;
+        } else {
+            EXPECT_EQ(result.signal, SIGPIPE) << "exited with " << result.exitStatus;
+            EXPECT_TRUE(result.err.empty() && !result.timedOut) << result.err;
+        }
+    }
+}
+
 // The prompts of the calculator's longest dialogue, all of them.
 std::size_t lengthOfThePrompts(const std::string& name) {
     std::size_t longest = 0;
@@ -242,6 +266,32 @@ TEST_P(LostOutputTest, EndsWithStatus74WhereStandardOutputFailsToClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, LostOutputTest, ::testing::ValuesIn(programs::listed()), nameOf);
+
+using WritesTest = EveryCalculatorTest;
+
+// Each text is written whole, with one write, where the descriptor takes it:
+// on a socket that keeps each write apart, every prompt of every outcome
+// comes as one write, and the text after them as one more.
+TEST_P(WritesTest, AreOneForEachText) {
+    process::Options options;
+    options.output = process::Output::writes;
+    for (const outcomes::Outcome& outcome : outcomes::of(GetParam())) {
+        const auto result = process::run(program(), {Chunk{std::string(outcome.example)}}, options);
+        std::vector<std::string> texts;
+        std::size_t promptsLength = 0;
+        for (const std::string_view prompt : outcome.prompts) {
+            if (!prompt.empty()) {
+                texts.emplace_back(prompt);
+                promptsLength += prompt.size();
+            }
+        }
+        texts.push_back(result.out.substr(std::min(promptsLength, result.out.size())));
+        EXPECT_EQ(result.writes, texts) << "on " << testing_support::escaped(outcome.example);
+        EXPECT_EQ(result.exitStatus, outcome.status) << "on " << outcome.example;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, WritesTest, ::testing::ValuesIn(programs::listed()), nameOf);
 
 // Input that is not there yet: the program's end of the pipe is non-blocking,
 // as a terminal or pipe that another program left in O_NONBLOCK mode, and the

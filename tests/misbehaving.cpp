@@ -14,6 +14,8 @@
 //   descriptors     says on standard error whether standard input is
 //                   non-blocking and standard output full, then writes "x"
 //                   once the output takes it
+//   write <text>... writes each text with a write(2) of its own; where one
+//                   fails, says so on standard error with errno, and exits 1
 
 #include <atomic>
 #include <cerrno>
@@ -89,6 +91,17 @@ int descriptors() {
     return wrote || write(1, "x", 1) == 1 ? 0 : 1;
 }
 
+int writeEach(char** texts) {
+    for (char** text = texts; *text != nullptr; ++text) {
+        const auto size = static_cast<ssize_t>(std::strlen(*text));
+        if (write(1, *text, static_cast<std::size_t>(size)) != size) {
+            (void)std::fprintf(stderr, "write failed (errno %d)\n", errno);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +133,9 @@ int main(int argc, char** argv) {
     }
     if (what == "descriptors") {
         return descriptors();
+    }
+    if (what == "write") {
+        return writeEach(argv + 2);
     }
     (void)std::fprintf(stderr, "misbehaving: no such behaviour: %s\n", argv[argc > 1 ? 1 : 0]);
     return 64;

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -35,6 +36,17 @@ std::array<int, 2> makePipe() {
     for (const int end : ends) {
         fcntl(end, F_SETFD, FD_CLOEXEC);
     }
+    return ends;
+}
+
+// The ends of the program's standard output as the options ask for it: the
+// reader's first, then the program's.
+std::array<int, 2> makeOutput(Output output) {
+    if (output != Output::writes) {
+        return makePipe();
+    }
+    std::array<int, 2> ends{};
+    check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) == 0, "socketpair");
     return ends;
 }
 
@@ -185,7 +197,8 @@ void defaultSignals() {
         } else {
             close(0);
         }
-        if (options.output == Output::pipe) {
+        if (options.output == Output::pipe || options.output == Output::readerGone ||
+            options.output == Output::writes) {
             dup2(out, 1);
         } else if (options.output == Output::devFull) {
             openOn(1, "/dev/full", O_WRONLY, err);
@@ -197,6 +210,9 @@ void defaultSignals() {
     }
     dup2(err, 2);
     defaultSignals();
+    if (options.ignoreSigpipe) {
+        (void)signal(SIGPIPE, SIG_IGN);
+    }
     if (options.outputFileLimit >= 0) {
         setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(options.outputFileLimit), "RLIMIT_FSIZE", err);
         (void)signal(SIGXFSZ, SIG_IGN);
@@ -243,7 +259,11 @@ bool isUnreapedChild(pid_t pid) {
 Session::Session(const std::string& program, const Options& options) {
     (void)kProcessReady;
     const auto in = makePipe();
-    const auto out = makePipe();
+    auto out = makeOutput(options.output);
+    if (options.output == Output::readerGone) {
+        // Before the program starts, so that not even its first write finds it.
+        closeFd(out[0]);
+    }
     const auto err = makePipe();
     const Terminal terminal = options.onTerminal ? openTerminal() : Terminal{};
     // Its write end is closed as the program starts: the exec closes it.
@@ -252,6 +272,7 @@ Session::Session(const std::string& program, const Options& options) {
         fillerLeft_ = testing_support::fillPipe(out[1]);
     }
     readOutputFrom_ = Clock::now() + options.fullOutputFor;
+    writesKeptApart_ = options.output == Output::writes;
 
     std::vector<std::string> words = kEmulator;
     words.push_back(program);
@@ -406,6 +427,9 @@ bool Session::pump(Clock::time_point deadline) {
             }
             std::string& sink = fds[i].fd == stdout_ ? result_.out : result_.err;
             sink.append(from, size);
+            if (fds[i].fd == stdout_ && writesKeptApart_) {
+                result_.writes.emplace_back(from, size);
+            }
         } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
             closeFd(fds[i].fd == stdout_ ? stdout_ : stderr_);
         }

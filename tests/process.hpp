@@ -28,10 +28,12 @@ enum class Input {
 
 // Where the program's standard output goes.
 enum class Output {
-    pipe,    // a pipe that the test reads
-    devFull, // /dev/full: every write fails, as on a full disk
-    closed,  // no file descriptor 1 at all
-    file,    // the file Options::outputFile, made empty first
+    pipe,       // a pipe that the test reads
+    devFull,    // /dev/full: every write fails, as on a full disk
+    closed,     // no file descriptor 1 at all
+    file,       // the file Options::outputFile, made empty first
+    readerGone, // a pipe whose reader is gone: a write gets SIGPIPE, or EPIPE
+    writes,     // a socket that keeps each write apart, in Result::writes
 };
 
 struct Options {
@@ -46,6 +48,9 @@ struct Options {
     // RLIMIT_FSIZE), past which a write fails with EFBIG; SIGXFSZ is ignored,
     // so that the program sees the failure instead of being killed. -1: none.
     long outputFileLimit = -1;
+    // SIGPIPE is ignored, as by a script, so that a write to a pipe whose
+    // reader is gone fails with EPIPE instead of ending the program.
+    bool ignoreSigpipe = false;
     // The most address space the program may take, in bytes (its RLIMIT_AS),
     // set before it starts: an allocation past it fails. 0: no limit.
     rlim_t addressSpaceLimit = 0;
@@ -70,6 +75,9 @@ using testing_support::Chunk;
 
 struct Result {
     std::string out;
+    // With Output::writes: the bytes of each write, in order; out holds them
+    // all.
+    std::vector<std::string> writes;
     std::string err;
     int exitStatus = -1; // the status the program exited with, or -1
     int signal = 0;      // the signal that ended it, or 0
@@ -156,6 +164,7 @@ private:
     bool closeWhenSent_ = false;
     Clock::time_point readOutputFrom_; // see Options::fullOutputFor
     std::size_t fillerLeft_ = 0;       // bytes of the filler not read yet
+    bool writesKeptApart_ = false;     // see Output::writes
     std::deque<Chunk> pending_;
     std::size_t pendingOffset_ = 0;
     Result result_;

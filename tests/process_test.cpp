@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
@@ -230,6 +231,33 @@ INSTANTIATE_TEST_SUITE_P(
                                       "input non-blocking, output writable\n"},
                       DescriptorsCase{"FullOutput", false, 300ms, "input blocking, output full\n"}),
     [](const ::testing::TestParamInfo<DescriptorsCase>& row) { return row.param.name; });
+
+// With Output::writes, each write of the program comes apart, as it was
+// made: a text written in two writes is two.
+TEST(SessionOutput, KeepsEachWriteApart) {
+    process::Options options;
+    options.output = process::Output::writes;
+    const process::Result result = misbehave({"write", "perimeter: ", "area ", "is 1"}, options);
+    EXPECT_EQ(result.out, "perimeter: area is 1");
+    EXPECT_EQ(result.writes, (std::vector<std::string>{"perimeter: ", "area ", "is 1"}));
+    EXPECT_EQ(result.exitStatus, 0);
+}
+
+// Where the reader of standard output is gone before the program starts,
+// its first write ends it by SIGPIPE, or fails with EPIPE where it ignores
+// SIGPIPE as the options say.
+TEST(SessionOutput, ReaderGoneGivesSigpipeOrEpipe) {
+    process::Options options;
+    options.output = process::Output::readerGone;
+    const process::Result signalled = misbehave({"write", "x"}, options);
+    EXPECT_EQ(signalled.signal, SIGPIPE);
+    EXPECT_EQ(signalled.err, "");
+    options.ignoreSigpipe = true;
+    const process::Result failed = misbehave({"write", "x"}, options);
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_EQ(failed.err,
+              std::string("write failed (errno ").append(std::to_string(EPIPE)) + ")\n");
+}
 
 // A program that spins is runnable in nearly every look, one that waits for
 // input asleep in most once it has started (which takes a tenth of a second

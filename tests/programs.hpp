@@ -34,6 +34,15 @@ inline bool powMultiplies() {
     return pow != nullptr && std::string_view(pow) == "multiplies";
 }
 
+// Whether the programs under test are ended by the signals of POSIX where
+// they leave them at their default action, as SIGPIPE where the reader of
+// their output is gone. The Windows build's get none, and the test preset
+// windows-end-to-end says so as CALCULATORS_PROGRAMS_SIGNALS=none.
+inline bool getSignals() {
+    const char* signals = std::getenv("CALCULATORS_PROGRAMS_SIGNALS");
+    return signals == nullptr || std::string_view(signals) != "none";
+}
+
 // A result whose last digits come from pow: as glibc's and musl's give them,
 // or as a pow that multiplies gives them.
 inline std::string byPow(const std::string& rounded, const std::string& multiplied) {
