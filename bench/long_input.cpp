@@ -1,10 +1,11 @@
 // Each calculator on input far longer than any person types, against the same
 // dialogue in plain C: the CPU time of the run (the median of runs taken in
-// turn with the plain-C program's, so that drift in the machine's speed
-// weighs on both alike) and its peak memory, for input read from a file and
-// through a pipe, at sizes that show how both grow; then the instructions of
-// both, which unlike the time do not move with the machine's load, and must
-// be fewer for the calculator.
+// turn with the plain-C program's, so that drift in the machine's speed and
+// load weighs on both alike) and its peak memory, for input read from a file
+// and through a pipe, at sizes that show how both grow; then the instructions
+// of both, which unlike the time do not move with the machine's load. The
+// goal is on both ratios: at most kGoal of plain C's, the time at the largest
+// size, where the input and not the start of the process is the cost.
 
 #include "bench/long_input.hpp"
 
@@ -42,6 +43,11 @@ const LongCase kCases[] = {
 };
 
 constexpr std::size_t kMiB = std::size_t{1024} * 1024;
+
+// Each ratio, calculator / plain C, at most this. A bare loop of read(2)
+// over the input takes some 0.4 of plain C's time.
+constexpr double kGoal = 0.6;
+constexpr std::size_t kLargest = 64 * kMiB;
 
 std::vector<process::Chunk> inputOf(const LongCase& longCase, std::size_t size) {
     return {process::Chunk{longCase.head}, process::Chunk{longCase.repeat, size},
@@ -174,9 +180,9 @@ int runsFor(std::size_t size, bool quick) {
 } // namespace
 
 bool runLongInputBenchmark(const LongInputPlan& plan) {
-    const std::vector<std::size_t> sizes =
-        plan.quick ? std::vector<std::size_t>{kMiB}
-                   : std::vector<std::size_t>{kMiB, 8 * kMiB, 64 * kMiB};
+    const std::vector<std::size_t> sizes = plan.quick
+                                               ? std::vector<std::size_t>{kMiB}
+                                               : std::vector<std::size_t>{kMiB, 8 * kMiB, kLargest};
     std::printf("long input: median CPU time of the run (ms) and peak memory (KiB); "
                 "ratio = calculator / plain C\n");
     std::printf("%-15s %-26s %-5s %7s  %9s %9s %6s  %8s %8s\n", "calculator", "input", "from",
@@ -190,26 +196,33 @@ bool runLongInputBenchmark(const LongInputPlan& plan) {
             for (const InputFile* source : {&file, static_cast<const InputFile*>(nullptr)}) {
                 const Row row = measure(longCase, size, source, runs);
                 allSame = allSame && row.same;
-                worstRatio = std::max(worstRatio, row.ratio);
+                if (size == kLargest) {
+                    worstRatio = std::max(worstRatio, row.ratio);
+                }
             }
         }
     }
-    std::printf("\nworst ratio %.2f: %s\n", worstRatio,
-                worstRatio < 1.0 ? "every case faster than plain C" : "some case is not faster");
+    const bool fast = plan.quick || worstRatio <= kGoal;
+    if (plan.quick) {
+        std::printf("\ntime: no goal at 1 MiB, where the start of each process is most of it\n");
+    } else {
+        std::printf("\nworst time ratio at %zu MiB %.2f; goal <= %.2f: %s\n", kLargest / kMiB,
+                    worstRatio, kGoal, fast ? "within the goal" : "the goal is missed");
+    }
 
     const std::size_t counted = plan.quick ? kMiB : 8 * kMiB;
-    std::printf("\ninstructions of the run (callgrind), %zu MiB from a file; goal < 1.00\n",
-                counted / kMiB);
+    std::printf("\ninstructions of the run (callgrind), %zu MiB from a file; goal <= %.2f\n",
+                counted / kMiB, kGoal);
     std::printf("%-15s %-26s %14s %14s %6s\n", "calculator", "input", "instr", "C instr", "ratio");
     double worstInstructionRatio = 0.0;
     for (const LongCase& longCase : kCases) {
         const InputFile file(inputOf(longCase, counted));
         worstInstructionRatio = std::max(worstInstructionRatio, instructionRatio(longCase, file));
     }
-    const bool fewer = worstInstructionRatio < 1.0;
+    const bool fewer = worstInstructionRatio <= kGoal;
     std::printf("\nworst instruction ratio %.2f: %s\n", worstInstructionRatio,
                 fewer ? "within the goal" : "the goal is missed");
-    return allSame && fewer;
+    return allSame && fast && fewer;
 }
 
 } // namespace bench
