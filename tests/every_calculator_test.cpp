@@ -33,12 +33,17 @@ const std::string kUnreadable = "abc\n";
 // for reading it in parts.
 const std::string kDecimal = "1.25e1 24\n";
 
-// A run that waits a second uses this much more processor time than the same
-// run without waiting, at most; a wait that spins uses most of the second,
-// where the machine is idle.
-constexpr double kMostProcessorSecondsForAWait = 0.1;
-// And while it waits, the program is asleep (process::kMostRunnableShareOfAWait).
+// What a wait may cost: some processor time, a share of the looks at the
+// program runnable, and the wake-ups of what comes (tests/process.hpp).
+using process::kMostProcessorSecondsForAWait;
 using process::kMostRunnableShareOfAWait;
+using process::kMostWakeUpsForEachArrival;
+using process::kWakeUpsBesides;
+
+// The most a program may take to do what it does at once, without waiting
+// for anything: a bound that holds for a program's start on one busy core
+// under an emulator, where one that waited for its input would never end.
+constexpr auto kAtOnce = 20s;
 
 constexpr int kOutputLost = 74;
 
@@ -120,10 +125,10 @@ using PromptTest = EveryCalculatorTest;
 TEST_P(PromptTest, ShowsBeforeWaitingAndTheRunEndsWithInputOpen) {
     const auto plain = plainRun(kAnswer);
     process::Session session(program());
-    ASSERT_TRUE(session.waitForOutput(10s)) << "no prompt before the program waited";
+    ASSERT_TRUE(session.waitForOutput()) << "no prompt before the program waited";
     ASSERT_TRUE(session.keepRunningFor(100ms)) << "ended before any input came";
     session.send(kAnswer);
-    EXPECT_TRUE(sameAs(plain, session.finish(10s)));
+    EXPECT_TRUE(sameAs(plain, session.finish()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, PromptTest, ::testing::ValuesIn(programs::listed()), nameOf);
@@ -151,7 +156,7 @@ TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
         process::Options options;
         options.output = output;
         process::Session session(program(), options);
-        EXPECT_TRUE(ranAsExpected(session.finish(2s), "", kOutputLost))
+        EXPECT_TRUE(ranAsExpected(session.finish(kAtOnce), "", kOutputLost))
             << "with standard output " << (output == process::Output::closed ? "closed" : "full");
     }
 }
@@ -167,7 +172,7 @@ TEST_P(LostOutputTest, EndsAtOnceWhereTheOutputsReaderIsGone) {
         options.output = process::Output::readerGone;
         options.ignoreSigpipe = ignoreSigpipe;
         process::Session session(program(), options);
-        const auto result = session.finish(2s);
+        const auto result = session.finish(kAtOnce);
         const char* const sigpipe = ignoreSigpipe ? "ignored" : "at its default";
         if (ignoreSigpipe || !programs::getSignals()) {
             EXPECT_TRUE(ranAsExpected(result, "", kOutputLost)) << "SIGPIPE " << sigpipe;
@@ -201,7 +206,7 @@ TEST_P(LostOutputTest, EndsAtOnceWhereAnyPromptIsLost) {
         options.outputFileLimit = static_cast<long>(length);
         process::Session session(program(), options);
         session.send("12\n");
-        EXPECT_TRUE(ranAsExpected(session.finish(2s), "", kOutputLost))
+        EXPECT_TRUE(ranAsExpected(session.finish(kAtOnce), "", kOutputLost))
             << "with room for " << length << " of the " << prompts << " bytes of the prompts";
     }
     (void)std::remove(options.outputFile.c_str());
@@ -341,8 +346,11 @@ std::vector<std::string> environmentWithoutLeakChecks() {
 struct LateRun {
     process::Result result;
     double runnableShare; // of the looks at the program while it waited
+    long wakeUps;         // while it waited
 };
 
+// Once the program waits for its first byte, having written its prompt, the
+// bytes come one at a time.
 LateRun runLate(const std::string& program, const std::string& input, Descriptors descriptors) {
     process::Options options;
     options.nonBlockingInput = true;
@@ -350,28 +358,34 @@ LateRun runLate(const std::string& program, const std::string& input, Descriptor
         options.environment = environmentWithoutLeakChecks();
     }
     process::Session session(program, options);
-    (void)session.waitForOutput(10s);
+    (void)session.waitForOutput();
     if (descriptors == Descriptors::noneMore) {
         session.limitOpenFiles(0);
     }
+    (void)session.waitUntilAsleep();
+    const long asleep = session.wakeUps();
     double runnable = session.runnableShareOf(300ms) * 3;
     for (const char c : input) {
         session.send(std::string(1, c));
         runnable += session.runnableShareOf(100ms);
     }
+    const long woken = session.wakeUps() - asleep;
     session.closeInput();
-    return {session.finish(10s), runnable / static_cast<double>(3 + input.size())};
+    return {session.finish(), runnable / static_cast<double>(3 + input.size()), woken};
 }
 
 TEST_P(LateInputTest, IsWaitedForWithoutUsingTheProcessor) {
     const Descriptors descriptors = std::get<1>(GetParam()).descriptors;
     for (const std::string& input : {kAnswer, kDecimal, std::string()}) {
         const auto plain = plainRunOf(program(), {Chunk{input}});
-        const auto [late, runnable] = runLate(program(), input, descriptors);
+        const auto [late, runnable, wakeUps] = runLate(program(), input, descriptors);
         EXPECT_TRUE(sameAs(plain, late)) << "\"" << input << "\" a byte at a time";
         EXPECT_LT(late.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
             << "the wait used the processor";
         EXPECT_LT(runnable, kMostRunnableShareOfAWait) << "the wait kept the program runnable";
+        EXPECT_LE(wakeUps,
+                  kWakeUpsBesides + kMostWakeUpsForEachArrival * static_cast<long>(input.size()))
+            << "the wait woke the program more often than bytes came";
     }
 }
 
@@ -385,24 +399,27 @@ INSTANTIATE_TEST_SUITE_P(
 using FullOutputTest = EveryCalculatorTest;
 
 // Standard output is a non-blocking pipe that is full until a slow reader
-// drains it a second later: the program waits, without using the processor,
-// and delivers the whole dialogue once and in order.
+// drains it, once the program has been seen waiting for a while: it waits,
+// without using the processor, and delivers the whole dialogue once and in
+// order.
 TEST_P(FullOutputTest, IsWaitedForWithoutUsingTheProcessor) {
     const auto plain = plainRun(kAnswer);
     process::Options options;
-    options.fullOutputFor = 1s;
+    options.fullOutputFor = process::kDefaultTimeout;
     process::Session session(program(), options);
     session.send(kAnswer);
     session.closeInput();
-    // Its start, which it cannot show, takes a tenth of a second under an
-    // emulator; then it waits.
-    (void)session.keepRunningFor(300ms);
+    ASSERT_TRUE(session.waitUntilAsleep()) << "the program never waited for its output";
+    const long asleep = session.wakeUps();
     const double runnable = session.runnableShareOf(600ms);
+    const long woken = session.wakeUps() - asleep;
+    session.releaseOutput();
     const auto slow = session.finish();
     EXPECT_TRUE(sameAs(plain, slow));
     EXPECT_LT(slow.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
         << "the wait used the processor";
     EXPECT_LT(runnable, kMostRunnableShareOfAWait) << "the wait kept the program runnable";
+    EXPECT_LE(woken, kWakeUpsBesides) << "the wait woke the program while nothing came";
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, FullOutputTest, ::testing::ValuesIn(programs::listed()), nameOf);
@@ -423,16 +440,20 @@ TEST_P(StoppedTerminalTest, GetsTheRestOnceTheOutputStartsAgain) {
     process::Options options;
     options.onTerminal = true;
     process::Session session(program(), options);
-    ASSERT_TRUE(session.waitForOutput(10s)) << "no prompt";
+    ASSERT_TRUE(session.waitForOutput()) << "no prompt";
     const std::string prompt = session.outputSoFar();
+    const long beforeTheAnswer = session.wakeUps();
     session.send(kStopOutput);
     session.send(kAnswer);
     const double runnable = session.runnableShareOf(1s);
+    const long woken = session.wakeUps() - beforeTheAnswer;
     ASSERT_TRUE(session.keepRunningFor(0ms)) << "ended while its output was stopped";
     EXPECT_EQ(session.outputSoFar(), prompt) << "wrote while its output was stopped";
     EXPECT_LT(runnable, kMostRunnableShareOfAWait) << "the wait kept the program runnable";
+    EXPECT_LE(woken, kWakeUpsBesides + kMostWakeUpsForEachArrival)
+        << "the wait woke the program more often than what was typed came";
     session.send(kStartOutput);
-    const auto result = session.finish(10s);
+    const auto result = session.finish();
     EXPECT_TRUE(sameAs(plain, result));
     EXPECT_LT(result.cpuSeconds, plain.cpuSeconds + kMostProcessorSecondsForAWait)
         << "the wait used the processor";
@@ -446,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(Listed, StoppedTerminalTest, ::testing::ValuesIn(progra
 // and kMemoryBeyondASmallAnswer more (RLIMIT_AS), the run is the same as on
 // the same answer spelled short. A reader that kept what it reads would fail
 // to allocate long before the end.
-constexpr rlim_t kMemoryBeyondASmallAnswer = rlim_t{64} * 1024;
+using process::kMemoryBeyondASmallAnswer;
 // Where a small answer needs more than this, the bound is not measured: a
 // program built with AddressSanitizer reserves terabytes.
 constexpr rlim_t kMostAddressSpaceMeasured = rlim_t{1} << 30;

@@ -5,15 +5,18 @@
 //                   for a minute, writes its pid and exits at once
 //   stderr <text>   writes the text on standard error and exits 0
 //   exit <status>   exits with the status, writing nothing
-//   hold <MiB>      allocates that much memory and fills it, then writes
+//   hold <KiB>      allocates that much memory and fills it, then writes
 //                   "held"; exits 1, writing nothing, where it cannot
 //   spin            uses the processor until it is killed
+//   burn <ms>       uses that much of the processor's time, then exits 0
+//   poll <ms>       writes "waiting", then reads standard input to its end,
+//                   waking every so many milliseconds to look for it
 //   count           reads standard input to its end, then writes how many
 //                   bytes came
 //   wait            writes "waiting", then reads standard input to its end
 //   descriptors     says on standard error whether standard input is
-//                   non-blocking and standard output full, then writes "x"
-//                   once the output takes it
+//                   closed or non-blocking and standard output full, then
+//                   writes "x" once the output takes it
 //   write <text>... writes each text with a write(2) of its own; where one
 //                   fails, says so on standard error with errno, and exits 1
 
@@ -22,7 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -38,8 +43,8 @@ int leaveAChild() {
     return child > 0 ? 0 : 1;
 }
 
-int hold(const char* mebibytes) {
-    const std::size_t size = std::strtoul(mebibytes, nullptr, 10) << 20U;
+int hold(const char* kibibytes) {
+    const std::size_t size = std::strtoul(kibibytes, nullptr, 10) << 10U;
     void* memory = std::malloc(size);
     if (memory == nullptr) {
         return 1;
@@ -61,6 +66,32 @@ int hold(const char* mebibytes) {
     }
 }
 
+int burn(const char* milliseconds) {
+    const auto most = static_cast<double>(std::strtol(milliseconds, nullptr, 10)) / 1000.0;
+    std::atomic<unsigned long> turns{0};
+    while (static_cast<double>(std::clock()) / CLOCKS_PER_SEC < most) {
+        turns.fetch_add(1, std::memory_order_relaxed);
+    }
+    return 0;
+}
+
+// A wait that polls instead of sleeping until its input comes.
+int pollFor(const char* milliseconds) {
+    const int every = static_cast<int>(std::strtol(milliseconds, nullptr, 10));
+    (void)std::fputs("waiting", stdout);
+    (void)std::fflush(stdout);
+    (void)fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(0, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno != EAGAIN && errno != EINTR) {
+            return 1;
+        }
+        pollfd input{0, POLLIN, 0};
+        (void)poll(&input, 1, every);
+    }
+    return 0;
+}
+
 int count() {
     char buffer[65536];
     unsigned long long total = 0;
@@ -76,7 +107,8 @@ int count() {
 }
 
 int descriptors() {
-    const bool nonBlockingInput = (fcntl(0, F_GETFL) & O_NONBLOCK) != 0;
+    const int inputFlags = fcntl(0, F_GETFL);
+    const bool nonBlockingInput = inputFlags >= 0 && (inputFlags & O_NONBLOCK) != 0;
     const int outputFlags = fcntl(1, F_GETFL);
     bool wrote = false;
     bool outputFull = false;
@@ -85,7 +117,7 @@ int descriptors() {
         outputFull = !wrote && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
     (void)std::fprintf(stderr, "input %s, output %s\n",
-                       nonBlockingInput ? "non-blocking" : "blocking",
+                       inputFlags < 0 ? "closed" : (nonBlockingInput ? "non-blocking" : "blocking"),
                        outputFull ? "full" : "writable");
     (void)fcntl(1, F_SETFL, outputFlags & ~O_NONBLOCK);
     return wrote || write(1, "x", 1) == 1 ? 0 : 1;
@@ -122,6 +154,12 @@ int main(int argc, char** argv) {
     }
     if (what == "spin") {
         spin();
+    }
+    if (what == "burn") {
+        return burn(argument);
+    }
+    if (what == "poll") {
+        return pollFor(argument);
     }
     if (what == "count") {
         return count();

@@ -477,9 +477,10 @@ double Session::runnableShareOf(std::chrono::milliseconds time) {
 }
 
 bool Session::pumpUntil(bool (*done)(const std::string& output, std::string_view text),
-                        std::string_view text, std::chrono::milliseconds timeout) {
+                        const std::string& output, std::string_view text,
+                        std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
-    while (!done(result_.out, text)) {
+    while (!done(output, text)) {
         if (stdout_ < 0 || !pump(deadline)) {
             return false;
         }
@@ -489,13 +490,56 @@ bool Session::pumpUntil(bool (*done)(const std::string& output, std::string_view
 
 bool Session::waitForOutput(std::chrono::milliseconds timeout) {
     return pumpUntil([](const std::string& output, std::string_view) { return !output.empty(); },
-                     {}, timeout);
+                     result_.out, {}, timeout);
 }
 
+namespace {
+
+bool endsWith(const std::string& output, std::string_view end) {
+    return output.ends_with(end);
+}
+
+} // namespace
+
 bool Session::waitForOutputEnding(std::string_view text, std::chrono::milliseconds timeout) {
-    return pumpUntil(
-        [](const std::string& output, std::string_view end) { return output.ends_with(end); }, text,
-        timeout);
+    return pumpUntil(endsWith, result_.out, text, timeout);
+}
+
+bool Session::waitForErrorEnding(std::string_view text, std::chrono::milliseconds timeout) {
+    return pumpUntil(endsWith, result_.err, text, timeout);
+}
+
+bool Session::waitUntilAsleep(std::chrono::milliseconds timeout) {
+    constexpr int kLooksInARow = 5;
+    constexpr std::chrono::milliseconds kBetweenLooks{5};
+    const auto deadline = Clock::now() + timeout;
+    for (int asleep = 0; asleep < kLooksInARow;) {
+        check(isUnreapedChild(pid_), "waitid");
+        const char state = programState();
+        if (state == 'Z' || stdout_ < 0 || Clock::now() >= deadline) {
+            return false;
+        }
+        asleep = state == 'S' ? asleep + 1 : 0;
+        (void)pump(std::min(deadline, Clock::now() + kBetweenLooks));
+    }
+    return true;
+}
+
+long Session::wakeUps() const {
+    check(isUnreapedChild(pid_), "waitid");
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid_) + "/status").c_str(), "r");
+    check(status != nullptr, "/proc/<pid>/status");
+    constexpr std::string_view kField = "voluntary_ctxt_switches:";
+    long switches = -1;
+    char line[256];
+    while (switches < 0 && std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::string_view(line).starts_with(kField)) {
+            switches = std::strtol(line + kField.size(), nullptr, 10);
+        }
+    }
+    (void)std::fclose(status);
+    check(switches >= 0, "voluntary_ctxt_switches in /proc/<pid>/status");
+    return switches;
 }
 
 void Session::limitOpenFiles(rlim_t most) const {

@@ -60,8 +60,9 @@ struct Options {
     bool nonBlockingInput = false;
     // With Output::pipe: the program's end of the output pipe is non-blocking
     // and the pipe is full as the program starts; the test reads nothing of
-    // it for this long, as a slow reader, so that a write fails with EAGAIN
-    // until then. What filled it is not part of Result::out.
+    // it for this long, as a slow reader, or until Session::releaseOutput, so
+    // that a write fails with EAGAIN until then. What filled it is not part
+    // of Result::out.
     std::chrono::milliseconds fullOutputFor{0};
     // Standard input and output are one pseudo-terminal, without echo and
     // left in O_NONBLOCK mode, as by an earlier program: a read that finds no
@@ -91,12 +92,27 @@ struct Result {
 using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::seconds kDefaultTimeout{30};
 
+// The bounds that the tests hold a program to, each shown by the runner's own
+// tests to fail a program that misbehaves so (tests/process_test.cpp).
+//
 // A program that waits for its input or output as it should is runnable in at
 // most this share of Session::runnableShareOf's looks (it wakes for each byte
 // that comes, and the machine may be slow to give it a processor); a wait
 // that spins is runnable in nearly every look, however loaded the machine and
 // however little processor time it is given.
 inline constexpr double kMostRunnableShareOfAWait = 0.5;
+// A run that waits uses at most this much more processor time than the same
+// run without waiting; a wait that spins uses most of the time it waits,
+// where the machine gives it a processor.
+inline constexpr double kMostProcessorSecondsForAWait = 0.1;
+// And it wakes as often as what it waits for comes, not on a timer: at most
+// this many times for each thing that comes, and a few more (kWakeUpsBesides).
+// A wait that polls every few milliseconds wakes hundreds of times a second.
+inline constexpr long kMostWakeUpsForEachArrival = 4;
+inline constexpr long kWakeUpsBesides = 10;
+// Input of any length takes at most this much more address space than the
+// same program's small answer.
+inline constexpr rlim_t kMemoryBeyondASmallAnswer = rlim_t{64} * 1024;
 
 // One running program, in a process group of its own. Input is sent while
 // the output is read, so neither side can block the other. The program is
@@ -137,6 +153,24 @@ public:
     // where its processor time shows only what share of it the machine gave.
     double runnableShareOf(std::chrono::milliseconds time);
 
+    // Waits until standard error ends with text, as waitForOutputEnding.
+    bool waitForErrorEnding(std::string_view text,
+                            std::chrono::milliseconds timeout = kDefaultTimeout);
+
+    // Goes on sending input and collecting output until the program is seen
+    // asleep in several looks in a row, waiting, and says whether it was
+    // before the deadline or the end of the output: a program that spins is
+    // never asleep, and one that has not started yet is not waiting.
+    bool waitUntilAsleep(std::chrono::milliseconds timeout = kDefaultTimeout);
+
+    // How many times the program has gone to sleep of its own accord so far
+    // (its voluntary context switches): a wait that sleeps until what it
+    // waits for comes does so once for each thing that comes.
+    [[nodiscard]] long wakeUps() const;
+
+    // The test begins to read the output that Options::fullOutputFor holds.
+    void releaseOutput() { readOutputFrom_ = Clock::now(); }
+
     // Lowers the running program's limit on open file descriptors (its
     // RLIMIT_NOFILE), as prlimit(1) does.
     void limitOpenFiles(rlim_t most) const;
@@ -151,7 +185,8 @@ private:
     bool pump(Clock::time_point deadline);   // false once the deadline passed
     [[nodiscard]] char programState() const; // as /proc/<pid>/stat gives it: R, S, Z...
     bool pumpUntil(bool (*done)(const std::string& output, std::string_view text),
-                   std::string_view text, std::chrono::milliseconds timeout);
+                   const std::string& output, std::string_view text,
+                   std::chrono::milliseconds timeout);
     void writeSome();
     [[nodiscard]] bool exitedBy(Clock::time_point deadline) const;
     void killGroup() const;

@@ -206,30 +206,43 @@ TEST(SessionInput, SendsEveryByteOnce) {
 
 struct DescriptorsCase {
     const char* name;
+    process::Input input;
     bool nonBlockingInput;
-    std::chrono::milliseconds fullOutputFor;
+    bool fullOutput;
     const char* said;
 };
 
 class SessionDescriptorsTest : public ::testing::TestWithParam<DescriptorsCase> {};
 
 // The program's ends of the pipes are as the options say; what filled the
-// output pipe is not part of what the program wrote.
+// output pipe is not part of what the program wrote. A full output stays
+// full until the program has said what it found, however slow its start,
+// and is then released.
 TEST_P(SessionDescriptorsTest, AreAsTheOptionsSay) {
     process::Options options;
+    options.arguments = {"descriptors"};
+    options.input = GetParam().input;
     options.nonBlockingInput = GetParam().nonBlockingInput;
-    options.fullOutputFor = GetParam().fullOutputFor;
-    const process::Result result = misbehave({"descriptors"}, options);
+    options.fullOutputFor = GetParam().fullOutput ? process::kDefaultTimeout : 0ms;
+    process::Session session(MISBEHAVING, options);
+    session.closeInput();
+    EXPECT_TRUE(session.waitForErrorEnding("\n"));
+    session.releaseOutput();
+    const process::Result result = session.finish();
     EXPECT_EQ(result.err, GetParam().said);
     EXPECT_EQ(result.out, "x");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, SessionDescriptorsTest,
-    ::testing::Values(DescriptorsCase{"AsGiven", false, 0ms, "input blocking, output writable\n"},
-                      DescriptorsCase{"NonBlockingInput", true, 0ms,
+    ::testing::Values(DescriptorsCase{"AsGiven", process::Input::pipe, false, false,
+                                      "input blocking, output writable\n"},
+                      DescriptorsCase{"NonBlockingInput", process::Input::pipe, true, false,
                                       "input non-blocking, output writable\n"},
-                      DescriptorsCase{"FullOutput", false, 300ms, "input blocking, output full\n"}),
+                      DescriptorsCase{"ClosedInput", process::Input::closed, false, false,
+                                      "input closed, output writable\n"},
+                      DescriptorsCase{"FullOutput", process::Input::pipe, false, true,
+                                      "input blocking, output full\n"}),
     [](const ::testing::TestParamInfo<DescriptorsCase>& row) { return row.param.name; });
 
 // With Output::writes, each write of the program comes apart, as it was
@@ -264,22 +277,63 @@ TEST(SessionOutput, ReaderGoneGivesSigpipeOrEpipe) {
 // under an emulator), however loaded the machine (a program woken waits for
 // a processor, runnable, and with the sanitizers on two busy cores one that
 // said it waits was runnable in a tenth of the looks); at the deadline the
-// spinning one is killed.
+// spinning one is killed. The bound the tests hold a wait to lies between.
 TEST(SessionState, TellsASpinFromAWait) {
     process::Options spinning;
     spinning.arguments = {"spin"};
     process::Session spinner(MISBEHAVING, spinning);
-    EXPECT_GT(spinner.runnableShareOf(500ms), 0.9);
-    const process::Result spun = spinner.finish(100ms);
-    EXPECT_TRUE(spun.timedOut);
-    EXPECT_EQ(spun.signal, SIGKILL);
-    EXPECT_GT(spun.cpuSeconds, 0.0);
+    const double spun = spinner.runnableShareOf(500ms);
+    EXPECT_GT(spun, 0.9);
+    EXPECT_GT(spun, process::kMostRunnableShareOfAWait);
+    const process::Result killed = spinner.finish(100ms);
+    EXPECT_TRUE(killed.timedOut);
+    EXPECT_EQ(killed.signal, SIGKILL);
+    EXPECT_GT(killed.cpuSeconds, 0.0);
 
     process::Options waiting;
     waiting.arguments = {"wait"};
     process::Session waiter(MISBEHAVING, waiting);
-    ASSERT_TRUE(waiter.waitForOutput(10s));
+    ASSERT_TRUE(waiter.waitForOutput());
+    ASSERT_TRUE(waiter.waitUntilAsleep());
     EXPECT_LT(waiter.runnableShareOf(500ms), process::kMostRunnableShareOfAWait);
+}
+
+// A wait that polls every 2 ms is asleep in most looks too, but wakes
+// hundreds of times a second, where one that sleeps until its input comes
+// wakes once for it.
+TEST(SessionState, TellsAPollFromAWait) {
+    for (const char* every : {"2", "20"}) {
+        process::Options polling;
+        polling.arguments = {"poll", every};
+        process::Session poller(MISBEHAVING, polling);
+        ASSERT_TRUE(poller.waitForOutput());
+        ASSERT_TRUE(poller.waitUntilAsleep()) << "polling every " << every << " ms";
+        const long before = poller.wakeUps();
+        (void)poller.runnableShareOf(500ms);
+        EXPECT_GT(poller.wakeUps() - before,
+                  process::kWakeUpsBesides + process::kMostWakeUpsForEachArrival)
+            << "polling every " << every << " ms";
+    }
+    process::Options waiting;
+    waiting.arguments = {"wait"};
+    process::Session waiter(MISBEHAVING, waiting);
+    ASSERT_TRUE(waiter.waitForOutput());
+    ASSERT_TRUE(waiter.waitUntilAsleep());
+    const long before = waiter.wakeUps();
+    (void)waiter.runnableShareOf(500ms);
+    waiter.send("x");
+    (void)waiter.runnableShareOf(100ms);
+    EXPECT_LE(waiter.wakeUps() - before,
+              process::kWakeUpsBesides + process::kMostWakeUpsForEachArrival);
+}
+
+// What a run used of the processor is measured, whatever the machine's load:
+// a fifth of a second is more than a wait may use.
+TEST(SessionProcessorTime, IsMeasured) {
+    const process::Result burnt = misbehave({"burn", "200"});
+    EXPECT_EQ(burnt.exitStatus, 0);
+    EXPECT_GE(burnt.cpuSeconds, 0.2);
+    EXPECT_GT(burnt.cpuSeconds, process::kMostProcessorSecondsForAWait);
 }
 
 // Under a limit on its address space a program cannot allocate past it:
@@ -297,12 +351,13 @@ TEST(SessionAddressSpace, IsLimitedAndMeasured) {
     if (needed == 0) {
         GTEST_SKIP() << "a program of this build needs more than 1 GiB of address space";
     }
-    constexpr rlim_t kRoomBeyondIt = rlim_t{64} * 1024;
     process::Options limited;
-    limited.addressSpaceLimit = needed + kRoomBeyondIt;
+    limited.addressSpaceLimit = needed + process::kMemoryBeyondASmallAnswer;
     EXPECT_EQ(misbehave({"hold", "0"}, limited).out, "held");
-    const process::Result tooMuch = misbehave({"hold", "100"}, limited);
-    EXPECT_EQ(tooMuch.exitStatus, 1) << "allocated 100 MiB past the limit";
+    const std::string moreThanTheRoom =
+        std::to_string(4 * process::kMemoryBeyondASmallAnswer >> 10);
+    const process::Result tooMuch = misbehave({"hold", moreThanTheRoom}, limited);
+    EXPECT_EQ(tooMuch.exitStatus, 1) << "allocated " << moreThanTheRoom << " KiB past the limit";
     EXPECT_EQ(tooMuch.out, "");
 }
 
@@ -310,7 +365,7 @@ TEST(SessionAddressSpace, IsLimitedAndMeasured) {
 // the smaller run held of the same pages.
 TEST(SessionPeakMemory, IsMeasured) {
     const process::Result little = misbehave({"hold", "0"});
-    const process::Result much = misbehave({"hold", "100"});
+    const process::Result much = misbehave({"hold", "102400"});
     ASSERT_EQ(much.out, "held");
     EXPECT_GE(much.peakResidentKiB - little.peakResidentKiB, 99 * 1024);
 }
