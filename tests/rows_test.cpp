@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "exited with 2 instead of 0"},
         FaultCase{"OtherOutput", ranWith("area is 12", 2), 2,
                   "wrote \"area is 12\" instead of \"area is 1\""},
+        FaultCase{"OneLineBreakMore", ranWith("area is 1\n", 2), 2,
+                  "wrote \"area is 1\n\" instead of \"area is 1\""},
         FaultCase{"StandardError", withError(ranWith("area is 1", 2)), 2,
                   "wrote on standard error: \"oops\""},
         FaultCase{"KilledAtTheDeadline", killed(ranWith("", 2)), 2,
@@ -110,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"TrailingText", "area is 10.392305.", "area is %f", false},
                       MatchCase{"TrailingDigit", "area is 10.3923051", "area is %f", false},
                       MatchCase{"FiveDecimals", "area is 10.39230", "area is %f", false},
+                      MatchCase{"LetterForADecimal", "area is 10.39230x", "area is %f", false},
+                      MatchCase{"LettersForDecimals", "area is 10.abcdef", "area is %f", false},
+                      MatchCase{"NoPoint", "area is 10x392305", "area is %f", false},
                       MatchCase{"NoDigitsBeforePoint", "area is .392305", "area is %f", false},
                       MatchCase{"Whole", "That's 5 chickens and 5 goats.",
                                 "That's %d chickens and %d goats.", true},
@@ -118,5 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"LongerText", "Fatal error: input error..",
                                 "Fatal error: input error.", false}),
     testing_support::RowName());
+
+// A run is one of the outcomes only with the outcome's status too: the fuzz
+// oracle judges a dialogue by both.
+TEST(OutcomeOfARun, NeedsItsStatusToo) {
+    const auto& all = outcomes::hexagon_area::kAll;
+    EXPECT_TRUE(outcomes::isOneOf("perimeter: area is 10.392305", 0, all));
+    EXPECT_FALSE(outcomes::isOneOf("perimeter: area is 10.392305", 1, all));
+    EXPECT_FALSE(outcomes::isOneOf("perimeter: Fatal error: Invalid input.", 2, all));
+}
 
 } // namespace
