@@ -2,10 +2,12 @@ include_guard(GLOBAL)
 include(GNUInstallDirs)
 
 # What is installed beside the programs: their manual pages (by
-# add_calculator) and, in the component license, LICENSE as it stands, in
-# CMAKE_INSTALL_DOCDIR (share/doc/console-calculators unless the packager
-# says otherwise), which a packager may leave out or put where the
-# distribution keeps licences. The .deb takes instead of it the component
+# add_calculator). LICENSE is installed only when asked for, as the
+# component license, in CMAKE_INSTALL_DOCDIR (share/doc/console-calculators
+# unless the packager says otherwise): each distribution carries the licence
+# its own way (Debian in its copyright file, Fedora with %license, Arch in
+# /usr/share/licenses), and a default install that put it anywhere would
+# have every packager remove or move it. The .deb takes the component
 # debian: the copyright in Debian's machine-readable format and the Debian
 # changelog, where Debian wants them whatever DOCDIR says, and the .rpm the
 # component rpm, LICENSE where Fedora wants it (cmake/PackageTime.cmake
@@ -113,7 +115,8 @@ License: Expat
           EXCLUDE_FROM_ALL)
 endfunction()
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license
+        EXCLUDE_FROM_ALL)
 # The .rpm's licence, where Fedora keeps licences whatever DOCDIR says.
 set(CALCULATORS_RPM_LICENSE_DIR ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${CALCULATORS_PACKAGE_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CALCULATORS_RPM_LICENSE_DIR}
