@@ -44,7 +44,8 @@ add_custom_target(source_date
                   VERBATIM)
 
 # Installs the manual page man/<name>.1 of a calculator, with the project's
-# version and a SEE ALSO section naming the others on the list. The page as installed, before it is
+# version, the paragraphs that the pages share (man/shared.roff) and a SEE
+# ALSO section naming the others on the list. The page as installed, before it is
 # compressed, is kept as man/<name>.1 in the build tree, to be checked.
 function(install_manual_page name)
   set(others ${CALCULATORS})
@@ -52,13 +53,14 @@ function(install_manual_page name)
   list(JOIN others "," see_also)
   set(source ${PROJECT_SOURCE_DIR}/man/${name}.1)
   set(page ${CMAKE_BINARY_DIR}/man/${name}.1)
+  set(shared ${PROJECT_SOURCE_DIR}/man/shared.roff)
   add_custom_command(OUTPUT ${page}.gz
-                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DOUTPUT=${page}
-                             -DVERSION=${PROJECT_VERSION}
+                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DSHARED=${shared}
+                             -DOUTPUT=${page} -DVERSION=${PROJECT_VERSION}
                              -DDATE_FILE=${CALCULATORS_SOURCE_DATE_FILE} -DSEE_ALSO=${see_also}
                              -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
                      COMMAND ${GZIP} -9nkf ${page}
-                     DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
+                     DEPENDS ${source} ${shared} ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
                              ${CALCULATORS_SOURCE_DATE_FILE}
                      COMMENT "Writing and compressing the manual page of ${name}"
                      VERBATIM)

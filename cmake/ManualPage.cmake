@@ -1,11 +1,12 @@
 # Run by the build as
-#   cmake -DSOURCE=... -DOUTPUT=... -DVERSION=... -DDATE_FILE=... -DSEE_ALSO=a,b,c -P
+#   cmake -DSOURCE=... -DSHARED=... -DOUTPUT=... -DVERSION=... -DDATE_FILE=... -DSEE_ALSO=a,b,c -P
 # writes the manual page SOURCE to OUTPUT with the project's version in
 # place of @VERSION@, the date of the sources in DATE_FILE (the commit's, as
 # the packages are dated; where none is known, the page's own) in place of
-# @DATE@, and a
-# SEE ALSO section that names the section 1 pages in SEE_ALSO, the other
-# calculators, so that no page names them by hand.
+# @DATE@, each paragraph of SHARED (man/shared.roff) in place of a line that
+# holds its name alone (@READING@), and a SEE ALSO section that names the
+# section 1 pages in SEE_ALSO, the other calculators, so that no page names
+# them by hand. A line that names no paragraph of SHARED stops it.
 cmake_minimum_required(VERSION 3.21...3.25)
 file(READ ${DATE_FILE} epoch)
 if(epoch)
@@ -17,6 +18,28 @@ endif()
 file(READ ${SOURCE} page)
 string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
 string(REPLACE "@DATE@" "${date}" page "${page}")
+
+# The shared paragraphs: each from a line .\" @NAME@ to the next such line,
+# taken from the last, so that each ends where the one after it begins.
+file(READ ${SHARED} shared)
+set(shared "\n${shared}")
+string(REGEX MATCHALL "\n\\.\\\\\" @[A-Z_]+@[^\n]*" markers "${shared}")
+list(REVERSE markers)
+foreach(marker IN LISTS markers)
+  string(FIND "${shared}" "${marker}" at REVERSE)
+  string(LENGTH "${marker}" length)
+  math(EXPR from "${at} + ${length} + 1")
+  string(SUBSTRING "${shared}" ${from} -1 paragraph)
+  string(SUBSTRING "${shared}" 0 ${at} shared)
+  if(NOT paragraph MATCHES "\n$")
+    string(APPEND paragraph "\n")
+  endif()
+  string(REGEX MATCH "@[A-Z_]+@" name "${marker}")
+  string(REPLACE "\n${name}\n" "\n${paragraph}" page "${page}")
+endforeach()
+if(page MATCHES "\n(@[A-Z_]+@)\n")
+  message(FATAL_ERROR "${SOURCE}: ${CMAKE_MATCH_1} names no paragraph of ${SHARED}")
+endif()
 string(REPLACE "," ";" names "${SEE_ALSO}")
 set(references "")
 foreach(name IN LISTS names)
