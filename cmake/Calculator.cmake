@@ -31,8 +31,8 @@ endfunction()
 #   dialogue.cpp    its dialogue on a pair of streams, <name>::runDialogue
 #   <name>_test.cpp the computation's unit tests
 # and installs its manual page, man/<name>.1. Where any of these is missing,
-# configure stops naming them all; tools/check-agreement names everything
-# else a calculator owes. What is the same for every calculator
+# configure stops naming those it misses; tools/check-agreement names all
+# that a calculator owes, these and the rest. What is the same for every calculator
 # but its name, the dialogue's header and the main that runs the dialogue on
 # standard input and output, is console/dialogue.hpp and console/main.cpp,
 # compiled for each calculator with CALCULATOR defined as its name.
@@ -50,8 +50,9 @@ function(add_calculator name)
   endforeach()
   if(missing)
     list(JOIN missing ", " missing)
-    message(FATAL_ERROR "calculators.txt lists ${name}, and these are missing: ${missing}. "
-                        "tools/check-agreement names all that a calculator owes.")
+    message(FATAL_ERROR "calculators.txt lists ${name}, and the build misses these of its files: "
+                        "${missing}. tools/check-agreement names all that a calculator owes, "
+                        "these and the rest.")
   endif()
   add_library(${name}_lib STATIC ${source}/${name}.cpp ${source}/dialogue.cpp)
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
