@@ -124,11 +124,18 @@ using PromptTest = EveryCalculatorTest;
 // its numbers it ends without waiting for more.
 TEST_P(PromptTest, ShowsBeforeWaitingAndTheRunEndsWithInputOpen) {
     const auto plain = plainRun(kAnswer);
-    process::Session session(program());
-    ASSERT_TRUE(session.waitForOutput()) << "no prompt before the program waited";
-    ASSERT_TRUE(session.keepRunningFor(100ms)) << "ended before any input came";
-    session.send(kAnswer);
-    EXPECT_TRUE(sameAs(plain, session.finish()));
+    bool prompted = false;
+    bool waited = false;
+    const auto result = process::againWhereLost([&] {
+        process::Session session(program());
+        prompted = session.waitForOutput();
+        waited = prompted && session.keepRunningFor(100ms);
+        session.send(kAnswer);
+        return session.finish();
+    });
+    ASSERT_TRUE(prompted) << "no prompt before the program waited";
+    ASSERT_TRUE(waited) << "ended before any input came";
+    EXPECT_TRUE(sameAs(plain, result));
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, PromptTest, ::testing::ValuesIn(programs::listed()), nameOf);
@@ -155,8 +162,9 @@ TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
     for (const process::Output output : {process::Output::devFull, process::Output::closed}) {
         process::Options options;
         options.output = output;
-        process::Session session(program(), options);
-        EXPECT_TRUE(ranAsExpected(session.finish(kAtOnce), "", kOutputLost))
+        const auto result = process::againWhereLost(
+            [&] { return process::Session(program(), options).finish(kAtOnce); });
+        EXPECT_TRUE(ranAsExpected(result, "", kOutputLost))
             << "with standard output " << (output == process::Output::closed ? "closed" : "full");
     }
 }
@@ -171,8 +179,8 @@ TEST_P(LostOutputTest, EndsAtOnceWhereTheOutputsReaderIsGone) {
         process::Options options;
         options.output = process::Output::readerGone;
         options.ignoreSigpipe = ignoreSigpipe;
-        process::Session session(program(), options);
-        const auto result = session.finish(kAtOnce);
+        const auto result = process::againWhereLost(
+            [&] { return process::Session(program(), options).finish(kAtOnce); });
         const char* const sigpipe = ignoreSigpipe ? "ignored" : "at its default";
         if (ignoreSigpipe || !programs::getSignals()) {
             EXPECT_TRUE(ranAsExpected(result, "", kOutputLost)) << "SIGPIPE " << sigpipe;

@@ -19,6 +19,8 @@
 //                   writes "x" once the output takes it
 //   write <text>... writes each text with a write(2) of its own; where one
 //                   fails, says so on standard error with errno, and exits 1
+//   tally <file> <status>  adds a line to the file, writes nothing and exits
+//                   with the status
 
 #include <atomic>
 #include <cerrno>
@@ -134,6 +136,14 @@ int writeEach(char** texts) {
     return 0;
 }
 
+int tally(const char* path, const char* status) {
+    if (std::FILE* file = std::fopen(path, "a")) {
+        (void)std::fputs("run\n", file);
+        (void)std::fclose(file);
+    }
+    return static_cast<int>(std::strtol(status, nullptr, 10));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +184,9 @@ int main(int argc, char** argv) {
     }
     if (what == "write") {
         return writeEach(argv + 2);
+    }
+    if (what == "tally" && argc > 3) {
+        return tally(argv[2], argv[3]);
     }
     (void)std::fprintf(stderr, "misbehaving: no such behaviour: %s\n", argv[argc > 1 ? 1 : 0]);
     return 64;

@@ -613,13 +613,21 @@ const std::string& whyNoTerminal() {
     return reason;
 }
 
+bool lostByTheEmulator(const Result& result) {
+    const char* losesRuns = std::getenv("CALCULATORS_PROGRAMS_LOSE_RUNS");
+    return losesRuns != nullptr && std::string_view(losesRuns) == "1" && result.exitStatus == 1 &&
+           result.out.empty() && result.err.empty() && !result.timedOut;
+}
+
 Result run(const std::string& program, const std::vector<Chunk>& input, const Options& options) {
-    Session session(program, options);
-    for (const Chunk& chunk : input) {
-        session.send(chunk);
-    }
-    session.closeInput();
-    return session.finish();
+    return againWhereLost([&] {
+        Session session(program, options);
+        for (const Chunk& chunk : input) {
+            session.send(chunk);
+        }
+        session.closeInput();
+        return session.finish();
+    });
 }
 
 bool sameRun(const Result& one, const Result& other) {

@@ -209,7 +209,23 @@ private:
 // pseudo-terminals here).
 const std::string& whyNoTerminal();
 
-// Runs the program on the whole input, then end of input.
+// Whether the run was lost by the emulator that runs the programs, where the
+// environment says that it loses runs now and then: Wine, some one run in
+// ten thousand here, starts a program without its standard input and
+// output, so that it reads nothing, writes into nothing and ends with status
+// 1 (the test preset windows-end-to-end says so, as
+// CALCULATORS_PROGRAMS_LOSE_RUNS=1). No calculator ends so, as each writes
+// its prompt before anything else.
+bool lostByTheEmulator(const Result& result);
+
+// The run that the attempt makes, made once more where it was lost.
+template <class Attempt> Result againWhereLost(Attempt attempt) {
+    Result result = attempt();
+    return lostByTheEmulator(result) ? attempt() : result;
+}
+
+// Runs the program on the whole input, then end of input (again where the
+// run was lost).
 Result run(const std::string& program, const std::vector<Chunk>& input,
            const Options& options = {});
 

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sched.h>
 #include <string>
@@ -270,6 +271,39 @@ TEST(SessionOutput, ReaderGoneGivesSigpipeOrEpipe) {
     EXPECT_EQ(failed.exitStatus, 1);
     EXPECT_EQ(failed.err,
               std::string("write failed (errno ").append(std::to_string(EPIPE)) + ")\n");
+}
+
+// How many runs the tally of misbehaving's tally counted.
+int runsTallied(const std::string& path) {
+    int runs = 0;
+    if (std::FILE* file = std::fopen(path.c_str(), "r")) {
+        for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+            runs += c == '\n' ? 1 : 0;
+        }
+        (void)std::fclose(file);
+    }
+    (void)std::remove(path.c_str());
+    return runs;
+}
+
+// Where the environment says that the emulator loses runs, a run that ends
+// with status 1, writing nothing, is made once more, and no other; where it
+// does not say so, none is.
+TEST(SessionRun, IsMadeAgainOnlyWhereTheEmulatorLostIt) {
+    const std::string tally = ::testing::TempDir() + "tally-" + std::to_string(getpid());
+    const char* before = std::getenv("CALCULATORS_PROGRAMS_LOSE_RUNS");
+    const std::string saved = before != nullptr ? before : "";
+    ASSERT_EQ(setenv("CALCULATORS_PROGRAMS_LOSE_RUNS", "1", 1), 0);
+    EXPECT_EQ(misbehave({"tally", tally, "1"}).exitStatus, 1);
+    EXPECT_EQ(runsTallied(tally), 2) << "a lost run, made once more";
+    (void)misbehave({"tally", tally, "2"});
+    EXPECT_EQ(runsTallied(tally), 1) << "a run that ends with another status";
+    ASSERT_EQ(unsetenv("CALCULATORS_PROGRAMS_LOSE_RUNS"), 0);
+    (void)misbehave({"tally", tally, "1"});
+    EXPECT_EQ(runsTallied(tally), 1) << "where runs are not lost";
+    if (before != nullptr) {
+        (void)setenv("CALCULATORS_PROGRAMS_LOSE_RUNS", saved.c_str(), 1);
+    }
 }
 
 // A program that spins is runnable in nearly every look, one that waits for

@@ -25,21 +25,27 @@ constexpr std::chrono::seconds kPatience{10};
 // no prompt asks for is sent at once.
 TEST_P(PromptThroughPipeTest, ShowsBeforeWaitingAndEndsWithInputStillOpen) {
     const DialogueCase& row = GetParam();
-    process::Session session(row.program);
-    for (std::size_t i = 0; i < row.input.chunks().size(); ++i) {
-        std::string_view prompt;
-        if (i < row.expected.prompts.size()) {
-            prompt = row.expected.prompts[i];
+    std::string unprompted;
+    const auto result = process::againWhereLost([&] {
+        unprompted.clear();
+        process::Session session(row.program);
+        for (std::size_t i = 0; i < row.input.chunks().size() && unprompted.empty(); ++i) {
+            std::string_view prompt;
+            if (i < row.expected.prompts.size()) {
+                prompt = row.expected.prompts[i];
+            }
+            if (!prompt.empty() && !session.waitForOutputEnding(prompt, kPatience)) {
+                unprompted = "no prompt \"" + std::string(prompt) +
+                             "\" before the program waited; output so far: \"" +
+                             session.outputSoFar() + "\"";
+            }
+            session.send(row.input.chunks()[i]);
         }
-        if (!prompt.empty()) {
-            ASSERT_TRUE(session.waitForOutputEnding(prompt, kPatience))
-                << row.file << ":" << row.line << ": " << row.name << ": no prompt \"" << prompt
-                << "\" before the program waited; output so far: \"" << session.outputSoFar()
-                << "\"";
-        }
-        session.send(row.input.chunks()[i]);
-    }
-    expectAsTheRowSays(row, session.finish(kPatience));
+        return session.finish(kPatience);
+    });
+    ASSERT_TRUE(unprompted.empty())
+        << row.file << ":" << row.line << ": " << row.name << ": " << unprompted;
+    expectAsTheRowSays(row, result);
 }
 
 const DialogueCase kGeometryRows[] = {
