@@ -5,7 +5,27 @@
 set(CALCULATORS_GOOGLETEST_SOURCE "" CACHE PATH
     "Build GoogleTest from these sources instead of using the installed one")
 
+# Where it is missing, only the programs are built, and CMake says so in one
+# sentence that names the package to install; a build configured with its
+# tests passes no test run without them: its one test fails, named for what
+# to install, and saying it.
+function(without_googletest package where)
+  set(missing "GoogleTest was not found${where}, so only the programs are built, without their "
+              "tests. Install ${package} to build the tests, or configure with "
+              "-DBUILD_TESTING=OFF to build only the programs.")
+  string(JOIN "" missing ${missing})
+  message(WARNING "${missing}")
+  set(fails ${CMAKE_BINARY_DIR}/googletest_missing.cmake)
+  file(WRITE ${fails} "message(FATAL_ERROR [==[${missing}]==])\n")
+  add_test(NAME install_${package}_to_run_the_tests COMMAND ${CMAKE_COMMAND} -P ${fails})
+  set_tests_properties(install_${package}_to_run_the_tests PROPERTIES TIMEOUT 5)
+endfunction()
+
 if(CALCULATORS_GOOGLETEST_SOURCE)
+  if(NOT EXISTS ${CALCULATORS_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
+    without_googletest(googletest " (its sources, in ${CALCULATORS_GOOGLETEST_SOURCE})")
+    return()
+  endif()
   set(INSTALL_GTEST OFF)
   add_subdirectory(${CALCULATORS_GOOGLETEST_SOURCE}/googletest
                    ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
@@ -17,17 +37,7 @@ if(CALCULATORS_GOOGLETEST_SOURCE)
 else()
   find_package(GTest)
   if(NOT GTest_FOUND)
-    set(missing "GoogleTest was not found, so only the programs are built, without their tests. "
-                "Install libgtest-dev to build the tests, or configure with "
-                "-DBUILD_TESTING=OFF to build only the programs.")
-    string(JOIN "" missing ${missing})
-    message(WARNING "${missing}")
-    # A build configured with its tests passes no test run without them: its
-    # one test fails, named for what to install, and saying it.
-    set(fails ${CMAKE_BINARY_DIR}/googletest_missing.cmake)
-    file(WRITE ${fails} "message(FATAL_ERROR [==[${missing}]==])\n")
-    add_test(NAME install_libgtest-dev_to_run_the_tests COMMAND ${CMAKE_COMMAND} -P ${fails})
-    set_tests_properties(install_libgtest-dev_to_run_the_tests PROPERTIES TIMEOUT 5)
+    without_googletest(libgtest-dev "")
     return()
   endif()
 endif()
