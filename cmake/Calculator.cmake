@@ -25,6 +25,68 @@ function(target_needs_only_the_c_library target)
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
 endfunction()
 
+# What a Windows program tells of itself, where a program copied out of its
+# folder can be asked (Explorer's Properties): the version resource, made of
+# the one version the build knows, the calculator's line of its manual page's
+# NAME, and LICENSE's first line and copyright. The file written to <out>.
+function(windows_version_resource name out)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/man/${name}.1 page)
+  set(description "")
+  set(naming OFF)
+  foreach(line IN LISTS page)
+    if(line MATCHES "^\\.SH")
+      set(naming OFF)
+      if(line STREQUAL ".SH NAME")
+        set(naming ON)
+      endif()
+    elseif(naming)
+      string(APPEND description " ${line}")
+    endif()
+  endforeach()
+  string(REGEX REPLACE ".* \\\\- " "" description "${description}")
+  string(REGEX REPLACE "\\\\(.)" "\\1" description "${description}")
+  string(STRIP "${description}" description)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE licence LIMIT_COUNT 3)
+  list(GET licence 0 licence_name)
+  list(FILTER licence INCLUDE REGEX "^Copyright")
+  set(version_numbers ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
+  set(resource ${CMAKE_BINARY_DIR}/version/${name}.rc)
+  file(CONFIGURE OUTPUT ${resource} @ONLY CONTENT [[
+#include <winver.h>
+
+VS_VERSION_INFO VERSIONINFO
+FILEVERSION @version_numbers@
+PRODUCTVERSION @version_numbers@
+FILEFLAGSMASK VS_FFI_FILEFLAGSMASK
+FILEFLAGS 0
+FILEOS VOS_NT_WINDOWS32
+FILETYPE VFT_APP
+FILESUBTYPE VFT2_UNKNOWN
+BEGIN
+  BLOCK "StringFileInfo"
+  BEGIN
+    BLOCK "040904B0"
+    BEGIN
+      VALUE "FileDescription", "@description@"
+      VALUE "FileVersion", "@PROJECT_VERSION@"
+      VALUE "InternalName", "@name@"
+      VALUE "LegalCopyright", "@licence@, @licence_name@"
+      VALUE "OriginalFilename", "@name@.exe"
+      VALUE "ProductName", "console calculators"
+      VALUE "ProductVersion", "@PROJECT_VERSION@"
+    END
+  END
+  BLOCK "VarFileInfo"
+  BEGIN
+    VALUE "Translation", 0x409, 1200
+  END
+END
+]])
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/man/${name}.1 ${PROJECT_SOURCE_DIR}/LICENSE)
+  set(${out} ${resource} PARENT_SCOPE)
+endfunction()
+
 # add_calculator(<name>) builds the calculator of the directory <name>, laid
 # out as every calculator is:
 #   <name>.cpp      its computation, pure functions only (declared in <name>.hpp)
@@ -64,7 +126,12 @@ function(add_calculator name)
   # halfway squares the other way, so that builds would print different digits.
   target_compile_options(${name}_lib PRIVATE -fno-builtin-pow)
 
-  add_executable(${name} ${PROJECT_SOURCE_DIR}/console/main.cpp)
+  set(sources ${PROJECT_SOURCE_DIR}/console/main.cpp)
+  if(WIN32)
+    windows_version_resource(${name} resource)
+    list(APPEND sources ${resource})
+  endif()
+  add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALCULATORS_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE ${name}_lib)
   target_needs_only_the_c_library(${name})
