@@ -13,12 +13,15 @@ if(WIN32)
   endforeach()
   list(JOIN programs "," programs)
   list(JOIN pages "," pages)
+  set(zip ${CALCULATORS_PACKAGE_NAME}-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
   add_custom_target(packages
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
-            -DNAME=${CALCULATORS_PACKAGE_NAME}-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}
-            -DPROGRAMS=${programs} -DPAGES=${pages} -DSTRIP=${CMAKE_STRIP}
+            -DNAME=${zip} -DVERSION=${PROJECT_VERSION} -DPROGRAMS=${programs} -DPAGES=${pages}
+            -DSTRIP=${CMAKE_STRIP}
             -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
-    COMMENT "Packing the .zip"
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPACKAGES=${zip}.zip
+            -P ${PROJECT_SOURCE_DIR}/cmake/Checksums.cmake
+    COMMENT "Packing the .zip, and its SHA256SUMS"
     VERBATIM)
   get_property(installed GLOBAL PROPERTY CALCULATORS_INSTALLED_TARGETS)
   add_dependencies(packages ${CALCULATORS} ${installed})
@@ -74,13 +77,30 @@ Depends: ${shlibs:Depends}
 Description: @CPACK_PACKAGE_DESCRIPTION_SUMMARY@
  @deb_description@
 ]])
+# The target packages makes them all, and their SHA256SUMS: the .deb and the
+# .tar.gz, the .rpm where rpmbuild is installed, and the source package where
+# the sources are a git clone that git can read.
+find_program(CALCULATORS_RPMBUILD rpmbuild)
+set(rpm_step "")
+if(CALCULATORS_RPMBUILD)
+  set(rpm_step COMMAND ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake
+                       -B ${PROJECT_BINARY_DIR})
+endif()
+set(package_name ${CALCULATORS_PACKAGE_NAME})
 add_custom_target(packages
   COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
           -DNAME=${CALCULATORS_PACKAGE_NAME}
           -DTARBALL=${CALCULATORS_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}
           -DBINDIR=${CMAKE_INSTALL_BINDIR} -DOBJCOPY=${CMAKE_OBJCOPY}
           -P ${PROJECT_SOURCE_DIR}/cmake/BinaryPackages.cmake
-  COMMENT "Packing the .deb and the .tar.gz"
+  ${rpm_step}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DNAME=${package_name}-${PROJECT_VERSION}
+          -DOUTPUT=${PROJECT_BINARY_DIR}/${package_name}-${PROJECT_VERSION}.tar.gz
+          -DONLY_FROM_A_CLONE=ON -P ${PROJECT_SOURCE_DIR}/cmake/SourcePackage.cmake
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+          "-DPACKAGES=${package_name}_${PROJECT_VERSION}_*.deb,${package_name}-${PROJECT_VERSION}-*.rpm,${package_name}-${PROJECT_VERSION}-*.tar.gz,${package_name}-${PROJECT_VERSION}.tar.gz"
+          -P ${PROJECT_SOURCE_DIR}/cmake/Checksums.cmake
+  COMMENT "Packing the .deb, the .tar.gz, the .rpm and the sources, and their SHA256SUMS"
   VERBATIM)
 get_property(installed GLOBAL PROPERTY CALCULATORS_INSTALLED_TARGETS)
 add_dependencies(packages ${CALCULATORS} ${installed})
