@@ -54,9 +54,14 @@ function(install_manual_page name)
   set(source ${PROJECT_SOURCE_DIR}/man/${name}.1)
   set(page ${CMAKE_BINARY_DIR}/man/${name}.1)
   set(shared ${PROJECT_SOURCE_DIR}/man/shared.roff)
+  # A Windows build's pages are for its .zip: what holds on Windows.
+  set(platform posix)
+  if(WIN32)
+    set(platform windows)
+  endif()
   add_custom_command(OUTPUT ${page}.gz
                      COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DSHARED=${shared}
-                             -DOUTPUT=${page} -DVERSION=${PROJECT_VERSION}
+                             -DPLATFORM=${platform} -DOUTPUT=${page} -DVERSION=${PROJECT_VERSION}
                              -DDATE_FILE=${CALCULATORS_SOURCE_DATE_FILE} -DSEE_ALSO=${see_also}
                              -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
                      COMMAND ${GZIP} -9nkf ${page}

@@ -1,5 +1,6 @@
 # Run by the build as
-#   cmake -DSOURCE=... -DSHARED=... -DOUTPUT=... -DVERSION=... -DDATE_FILE=... -DSEE_ALSO=a,b,c -P
+#   cmake -DSOURCE=... -DSHARED=... -DOUTPUT=... -DVERSION=... -DDATE_FILE=... -DSEE_ALSO=a,b,c
+#         [-DPLATFORM=windows] -P
 # writes the manual page SOURCE to OUTPUT with the project's version in
 # place of @VERSION@, the date of the sources in DATE_FILE (the commit's, as
 # the packages are dated; where none is known, the page's own) in place of
@@ -7,6 +8,10 @@
 # holds its name alone (@READING@), and a SEE ALSO section that names the
 # section 1 pages in SEE_ALSO, the other calculators, so that no page names
 # them by hand. A line that names no paragraph of SHARED stops it.
+# For Windows, the page that the .zip carries as text: a paragraph's Windows
+# form where SHARED has one, none of the lines between .\" @ON_POSIX@ and
+# .\" @END@ (a shell's syntax, signals, what glibc does), and each command of
+# the examples after the prompt of cmd or PowerShell, >, not the shell's $.
 cmake_minimum_required(VERSION 3.21...3.25)
 file(READ ${DATE_FILE} epoch)
 if(epoch)
@@ -20,22 +25,39 @@ string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
 string(REPLACE "@DATE@" "${date}" page "${page}")
 
 # The shared paragraphs: each from a line .\" @NAME@ to the next such line,
-# taken from the last, so that each ends where the one after it begins.
+# taken from the last, so that each ends where the one after it begins; a
+# line .\" @NAME@ windows begins its Windows form.
 file(READ ${SHARED} shared)
 set(shared "\n${shared}")
-string(REGEX MATCHALL "\n\\.\\\\\" @[A-Z_]+@[^\n]*" markers "${shared}")
+string(REGEX MATCHALL "\n\\.\\\\\" @[A-Z_]+@( every page)?( windows)?\n" markers "${shared}")
 list(REVERSE markers)
+set(names "")
 foreach(marker IN LISTS markers)
   string(FIND "${shared}" "${marker}" at REVERSE)
   string(LENGTH "${marker}" length)
-  math(EXPR from "${at} + ${length} + 1")
+  math(EXPR from "${at} + ${length}")
   string(SUBSTRING "${shared}" ${from} -1 paragraph)
   string(SUBSTRING "${shared}" 0 ${at} shared)
   if(NOT paragraph MATCHES "\n$")
     string(APPEND paragraph "\n")
   endif()
   string(REGEX MATCH "@[A-Z_]+@" name "${marker}")
-  string(REPLACE "\n${name}\n" "\n${paragraph}" page "${page}")
+  if(marker MATCHES " windows\n$")
+    set(windows_${name} "${paragraph}")
+  else()
+    set(paragraph_${name} "${paragraph}")
+    list(APPEND names ${name})
+  endif()
+endforeach()
+if(PLATFORM STREQUAL "windows")
+  string(REGEX REPLACE "\n\\.\\\\\" @ON_POSIX@\n[^@]*\n\\.\\\\\" @END@\n" "\n" page "${page}")
+  string(REPLACE "\n    $ " "\n    > " page "${page}")
+endif()
+foreach(name IN LISTS names)
+  if(PLATFORM STREQUAL "windows" AND DEFINED windows_${name})
+    set(paragraph_${name} "${windows_${name}}")
+  endif()
+  string(REPLACE "\n${name}\n" "\n${paragraph_${name}}" page "${page}")
 endforeach()
 if(page MATCHES "\n(@[A-Z_]+@)\n")
   message(FATAL_ERROR "${SOURCE}: ${CMAKE_MATCH_1} names no paragraph of ${SHARED}")

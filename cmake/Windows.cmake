@@ -5,7 +5,8 @@
 # under; and, for the tests and documents of a Linux build to run the .exe
 # files under Wine as they run any other build's programs, a launcher of
 # each in wine-bin/, which CALCULATORS_PROGRAM_DIR names (the test preset
-# windows-end-to-end).
+# windows-end-to-end); and the tests of the examples of cmd that README.txt
+# of the .zip shows.
 if(NOT CALCULATORS_WINE_PREFIX)
   return()
 endif()
@@ -61,3 +62,21 @@ exec '@wine@' '@CALCULATORS_PROGRAM_DIR@/@calculator@.exe' "$@"
 endforeach()
 file(CHMOD ${launchers} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                     WORLD_READ WORLD_EXECUTE)
+
+# The README.txt of the .zip: its examples of cmd, run by Wine's cmd on the
+# programs of this build; and the runner of them itself, on documents that
+# break its checks.
+if(CALCULATORS_TESTING)
+  find_program(CALCULATORS_SHELL sh REQUIRED)
+  list(GET CALCULATORS 0 any)
+  add_test(NAME README-windows.txt
+           COMMAND ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/run-cmd-document ${wine}
+                   $<TARGET_FILE_DIR:${any}> ${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
+                   ${CMAKE_BINARY_DIR}/documents/README-windows)
+  add_test(NAME run-cmd-document
+           COMMAND ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/run-cmd-document-test
+                   ${PROJECT_SOURCE_DIR}/tests/run-cmd-document ${wine}
+                   ${CMAKE_BINARY_DIR}/documents/run-cmd-document-test)
+  set_tests_properties(README-windows.txt run-cmd-document PROPERTIES TIMEOUT 60
+                                                                     LABELS documents)
+endif()

@@ -1,10 +1,12 @@
 # Run by the target packages of a Windows build as
 #   cmake -DBUILD=<build tree> -DSOURCE=<source tree> -DNAME=<folder and .zip's name>
-#         -DPROGRAMS=<the .exe files> -DPAGES=<the manual pages as installed>
+#         -DVERSION=<version> -DPROGRAMS=<the .exe files>
+#         -DPAGES=<the manual pages, as a Windows build writes them>
 #         -DSTRIP=<strip> -P WindowsPackage.cmake
 # makes NAME.zip in BUILD, for Windows users: one folder holding the
-# programs, stripped, LICENSE, and each manual page as plain text
-# (<calculator>.txt, UTF-8, by groff), readable without man. Packages of the
+# programs, stripped, each manual page as plain text (<calculator>.txt,
+# UTF-8, by groff), readable without man, README.txt (packaging/
+# README-windows.txt) and LICENSE.txt. Packages of the
 # same sources are the same bytes: every file is dated SOURCE_DATE_EPOCH and
 # has the modes cmake/PackageFiles.cmake gives it, and zip writes them in
 # order of name, with neither owners nor the time zone (-X, and UTC).
@@ -41,7 +43,11 @@ foreach(page IN LISTS PAGES)
   execute_process(COMMAND ${groff} -man -Tutf8 -P-cbou ${page} OUTPUT_FILE ${tree}/${name}.txt
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-file(COPY ${SOURCE}/LICENSE DESTINATION ${tree})
+# The .txt files open in Notepad on a double click.
+file(COPY_FILE ${SOURCE}/LICENSE ${tree}/LICENSE.txt)
+file(READ ${SOURCE}/packaging/README-windows.txt readme)
+string(REPLACE "@VERSION@" "${VERSION}" readme "${readme}")
+file(WRITE ${tree}/README.txt "${readme}")
 fix_modes_and_dates(${tree} ${date})
 execute_process(COMMAND find ${NAME} -type f COMMAND env LC_ALL=C sort OUTPUT_VARIABLE files
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)

@@ -90,12 +90,41 @@ const DialogueCase kBinaryBytesRows[] = {
 INSTANTIATE_TEST_SUITE_P(BinaryBytes, HostileInputTest, ::testing::ValuesIn(kBinaryBytesRows),
                          testing_support::RowName());
 
+// Files that Windows tools write: UTF-8 with a byte order mark (Notepad's
+// "UTF-8 with BOM"), and UTF-16 with one (Windows PowerShell 5.1's echo 12 >
+// in.txt), with CR LF. The mark is no number, so the read fails, as scanf's
+// does: the programs read ANSI or UTF-8 without a mark.
+const std::string kUtf8Mark = "\xef\xbb\xbf";
+const std::string kUtf16(std::string("\xff\xfe") + std::string("1\0"
+                                                               "2\0"
+                                                               " \0"
+                                                               "4\0"
+                                                               "\r\0\n\0",
+                                                               12));
+
+const DialogueCase kWindowsEncodingsRows[] = {
+    DialogueCase{"HexagonArea", path("hexagon_area"), kUtf8Mark + "12\r\n",
+                 ends(hexagon_area::kUnreadable)},
+    DialogueCase{"Hypotenuse", path("hypotenuse"), kUtf8Mark + "3 4\r\n",
+                 ends(hypotenuse::kUnreadable)},
+    DialogueCase{"SphereVolume", path("sphere_volume"), kUtf16, ends(sphere_volume::kUnreadable)},
+    DialogueCase{"PageCount", path("page_count"), kUtf8Mark + "10\r\n25\r\n",
+                 ends(page_count::kFirstUnreadable)},
+    DialogueCase{"EggCartons", path("egg_cartons"), kUtf16, ends(egg_cartons::kUnreadable)},
+    DialogueCase{"ChickensGoats", path("chickens_goats"), kUtf16,
+                 ends(chickens_goats::kUnreadable)},
+    // Without a mark, CR LF ends a line as LF does, on any system.
+    DialogueCase{"CrLf", path("hypotenuse"), "3\r\n4\r\n", ends(hypotenuse::kLength, "5.000000")}};
+INSTANTIATE_TEST_SUITE_P(WindowsEncodings, HostileInputTest,
+                         ::testing::ValuesIn(kWindowsEncodingsRows), testing_support::RowName());
+
 // Each table holds a row of every listed calculator.
 TEST(HostileInputTables, HoldEveryListedCalculator) {
     const std::vector<std::pair<const char*, std::span<const DialogueCase>>> tables{
         {"MillionLeadingZeros", kMillionLeadingZerosRows},
         {"MillionDigits", kMillionDigitsRows},
-        {"BinaryBytes", kBinaryBytesRows}};
+        {"BinaryBytes", kBinaryBytesRows},
+        {"WindowsEncodings", kWindowsEncodingsRows}};
     for (const auto& [table, rows] : tables) {
         for (const std::string& name : programs::listed()) {
             EXPECT_TRUE(
