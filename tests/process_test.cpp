@@ -388,10 +388,10 @@ TEST(SessionAddressSpace, IsLimitedAndMeasured) {
     process::Options limited;
     limited.addressSpaceLimit = needed + process::kMemoryBeyondASmallAnswer;
     EXPECT_EQ(misbehave({"hold", "0"}, limited).out, "held");
-    const std::string moreThanTheRoom =
-        std::to_string(4 * process::kMemoryBeyondASmallAnswer >> 10);
-    const process::Result tooMuch = misbehave({"hold", moreThanTheRoom}, limited);
-    EXPECT_EQ(tooMuch.exitStatus, 1) << "allocated " << moreThanTheRoom << " KiB past the limit";
+    // A mebibyte more, far less than a reader that kept the digits of a long
+    // input would take, is more than the bound allows.
+    const process::Result tooMuch = misbehave({"hold", "1024"}, limited);
+    EXPECT_EQ(tooMuch.exitStatus, 1) << "allocated a mebibyte past the limit";
     EXPECT_EQ(tooMuch.out, "");
 }
 
