@@ -211,11 +211,10 @@ const std::string& whyNoTerminal();
 
 // Whether the run was lost by the emulator that runs the programs, where the
 // environment says that it loses runs now and then: Wine, some one run in
-// ten thousand here, starts a program without its standard input and
-// output, so that it reads nothing, writes into nothing and ends with status
-// 1 (the test preset windows-end-to-end says so, as
-// CALCULATORS_PROGRAMS_LOSE_RUNS=1). No calculator ends so, as each writes
-// its prompt before anything else.
+// ten thousand here, ends a run with status 1 and nothing written, as a
+// program run without its standard input and output would (the test preset
+// windows-end-to-end says so, as CALCULATORS_PROGRAMS_LOSE_RUNS=1). No
+// calculator ends so, as each writes its prompt before anything else.
 bool lostByTheEmulator(const Result& result);
 
 // The run that the attempt makes, made once more where it was lost.
