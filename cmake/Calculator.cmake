@@ -46,9 +46,9 @@ function(windows_version_resource name out)
   string(REGEX REPLACE ".* \\\\- " "" description "${description}")
   string(REGEX REPLACE "\\\\(.)" "\\1" description "${description}")
   string(STRIP "${description}" description)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE licence LIMIT_COUNT 3)
-  list(GET licence 0 licence_name)
-  list(FILTER licence INCLUDE REGEX "^Copyright")
+  read_licence(licence copyright holder)
+  string(REGEX MATCH "^[^\n]*" licence_name "${licence}")
+  string(STRIP "${copyright}" copyright)
   set(version_numbers ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
   set(resource ${CMAKE_BINARY_DIR}/version/${name}.rc)
   file(CONFIGURE OUTPUT ${resource} @ONLY CONTENT [[
@@ -70,7 +70,7 @@ BEGIN
       VALUE "FileDescription", "@description@"
       VALUE "FileVersion", "@PROJECT_VERSION@"
       VALUE "InternalName", "@name@"
-      VALUE "LegalCopyright", "@licence@, @licence_name@"
+      VALUE "LegalCopyright", "@copyright@, @licence_name@"
       VALUE "OriginalFilename", "@name@.exe"
       VALUE "ProductName", "console calculators"
       VALUE "ProductVersion", "@PROJECT_VERSION@"
@@ -82,8 +82,7 @@ BEGIN
   END
 END
 ]])
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-               ${PROJECT_SOURCE_DIR}/man/${name}.1 ${PROJECT_SOURCE_DIR}/LICENSE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/${name}.1)
   set(${out} ${resource} PARENT_SCOPE)
 endfunction()
 

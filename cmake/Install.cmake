@@ -90,17 +90,26 @@ function(install_built file destination)
   endif()
 endfunction()
 
-# The copyright file holds the licence text of LICENSE, as its format wants
-# it: each line indented by a blank, and an empty line written as " .". The
-# holder is what follows "Copyright", "(c)" or "(C)" on its line.
-function(install_debian_copyright)
+# read_licence(<text> <copyright line> <holder>): LICENSE whole, its line
+# "Copyright (c) <year> <holder>" with its line break, and the holder: what
+# follows "Copyright", "(c)" or "(C)" on that line.
+function(read_licence text_out line_out holder_out)
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
-  string(REGEX MATCH "Copyright( \\([cC]\\))? ([^\n]+)\n" copyright_line "${licence}")
-  set(holder "${CMAKE_MATCH_2}")
-  if(NOT holder)
+  string(REGEX MATCH "Copyright( \\([cC]\\))? ([^\n]+)\n" line "${licence}")
+  if(NOT CMAKE_MATCH_2)
     message(FATAL_ERROR "LICENSE has no line \"Copyright (c) <year> <holder>\"")
   endif()
+  set(${text_out} "${licence}" PARENT_SCOPE)
+  set(${line_out} "${line}" PARENT_SCOPE)
+  set(${holder_out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+
+# The copyright file holds the licence text of LICENSE, as its format wants
+# it: each line indented by a blank, and an empty line written as " .". The
+# holder is read_licence's.
+function(install_debian_copyright)
+  read_licence(licence copyright_line holder)
   string(FIND "${licence}" "${copyright_line}" at)
   string(LENGTH "${copyright_line}" length)
   math(EXPR after "${at} + ${length}")
