@@ -16,10 +16,6 @@ std::string_view from(std::string_view run, std::size_t place) {
     return {run.data() + place, run.size() - place};
 }
 
-std::size_t leadingZeros(std::string_view run) {
-    return run.size() - afterLeadingZeros(run).size();
-}
-
 } // namespace
 
 DecimalText::DecimalText(bool negative) {
@@ -40,8 +36,8 @@ void DecimalText::integerDigits(std::string_view run) {
 // A zero before the first significant digit, and every digit kept, scale the
 // kept ones down by ten; a digit that finds no room adds nothing.
 void DecimalText::fractionDigits(std::string_view run) {
-    const std::size_t zeros = digits_ == 0 ? leadingZeros(run) : 0;
-    exponent_ -= static_cast<std::int64_t>(zeros + keep(from(run, zeros)));
+    const std::string_view significant = digits_ == 0 ? afterLeadingZeros(run) : run;
+    exponent_ -= static_cast<std::int64_t>(run.size() - significant.size() + keep(significant));
 }
 
 std::size_t DecimalText::keep(std::string_view run) {
