@@ -254,6 +254,9 @@ bool isUnreapedChild(pid_t pid) {
     return peekAtChild(pid, info);
 }
 
+// How often the program is looked at while the tests watch it wait.
+constexpr std::chrono::milliseconds kBetweenLooks{5};
+
 } // namespace
 
 Session::Session(const std::string& program, const Options& options) {
@@ -459,7 +462,6 @@ char Session::programState() const {
 }
 
 double Session::runnableShareOf(std::chrono::milliseconds time) {
-    constexpr std::chrono::milliseconds kBetweenLooks{5};
     const auto end = Clock::now() + time;
     int looks = 0;
     int runnable = 0;
@@ -511,7 +513,6 @@ bool Session::waitForErrorEnding(std::string_view text, std::chrono::millisecond
 
 bool Session::waitUntilAsleep(std::chrono::milliseconds timeout) {
     constexpr int kLooksInARow = 5;
-    constexpr std::chrono::milliseconds kBetweenLooks{5};
     const auto deadline = Clock::now() + timeout;
     for (int asleep = 0; asleep < kLooksInARow;) {
         check(isUnreapedChild(pid_), "waitid");
