@@ -51,7 +51,7 @@ class ReadDoubleTest : public ::testing::TestWithParam<ReadCase> {};
 // In one block, and a byte to each read, so that the number comes in parts.
 TEST_P(ReadDoubleTest, ConvertsAndLeavesTheRest) {
     const ReadCase& row = GetParam();
-    for (const std::size_t perRead : {InputBytes::kWhole, std::size_t{1}}) {
+    for (const std::size_t perRead : testing_support::kWaysOfReading) {
         InputBytes in(row.input.bytes(), perRead);
         EXPECT_TRUE(sameBits(readDouble(in.get()), row.expected)) << perRead << " bytes a read";
         EXPECT_EQ(in.rest(), row.rest) << perRead << " bytes a read";
@@ -168,7 +168,7 @@ class ReadDecimalTextTest : public ::testing::TestWithParam<CollectCase> {};
 
 TEST_P(ReadDecimalTextTest, CollectsDigitsAndExponent) {
     const CollectCase& row = GetParam();
-    for (const std::size_t perRead : {InputBytes::kWhole, std::size_t{1}}) {
+    for (const std::size_t perRead : testing_support::kWaysOfReading) {
         InputBytes in(row.input.bytes(), perRead);
         console::DecimalText number(false);
         ASSERT_TRUE(console::readDecimalText(in.get(), number)) << perRead << " bytes a read";

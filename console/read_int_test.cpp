@@ -32,7 +32,7 @@ class ReadIntTest : public ::testing::TestWithParam<IntCase> {};
 // In one block, and a byte to each read, so that the number comes in parts.
 TEST_P(ReadIntTest, ConvertsAndLeavesTheRest) {
     const IntCase& row = GetParam();
-    for (const std::size_t perRead : {InputBytes::kWhole, std::size_t{1}}) {
+    for (const std::size_t perRead : testing_support::kWaysOfReading) {
         InputBytes in(row.input.bytes(), perRead);
         const auto reading = readInt(in.get());
         EXPECT_EQ(reading.status, row.status) << perRead << " bytes a read";

@@ -30,7 +30,7 @@ void checkDialogue(std::string_view calculator, Dialogue dialogue, const std::ui
     const std::span<const outcomes::Outcome> all = outcomesOf(calculator);
     const Input input(data, size);
     std::string first;
-    for (const std::size_t perRead : Input::kWaysOfReading) {
+    for (const std::size_t perRead : testing_support::kWaysOfReading) {
         testing_support::InputBytes source = input.source(perRead);
         testing_support::OutputText out;
         const int status = dialogue(source.get(), out.output());

@@ -8,7 +8,6 @@
 #include "tests/test_support.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -27,12 +26,6 @@ public:
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
     ~Input() = default;
-
-    // Each way a source can hand the bytes over: in one block, as from a
-    // file, and a byte to each read, as typed, so that every number comes
-    // in parts.
-    static constexpr std::array<std::size_t, 2> kWaysOfReading{testing_support::InputBytes::kWhole,
-                                                               1};
 
     // The bytes, as many to each read as perRead says.
     [[nodiscard]] testing_support::InputBytes source(std::size_t perRead) const {

@@ -57,7 +57,7 @@ void checkReading(const fuzz::Input& input, std::size_t perRead) {
 // NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input(data, size);
-    for (const std::size_t perRead : fuzz::Input::kWaysOfReading) {
+    for (const std::size_t perRead : testing_support::kWaysOfReading) {
         checkReading(input, perRead);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "console/output.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -110,6 +111,11 @@ private:
     std::vector<char> buffer_;
     std::optional<console::Input> input_;
 };
+
+// Each way a source hands the bytes over that the readers' tests and the
+// fuzz targets read them in: in one block, as from a file, and a byte to each
+// read, as typed, so that every number comes in parts.
+inline constexpr std::array<std::size_t, 2> kWaysOfReading{InputBytes::kWhole, 1};
 
 // An output that keeps what a dialogue writes, for running it in-process.
 class OutputText {
