@@ -134,6 +134,10 @@ function(add_calculator name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALCULATORS_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE ${name}_lib)
   target_needs_only_the_c_library(${name})
+  # The compiler's helpers for arithmetic that the processor lacks (64-bit
+  # division on 32-bit ones) are linked into the program, not taken from
+  # libgcc_s, which g++ otherwise searches first.
+  target_link_options(${name} PRIVATE -static-libgcc)
   if(CALCULATORS_STATIC)
     target_link_options(${name} PRIVATE -static)
   endif()
