@@ -21,7 +21,8 @@ class HexagonAreaTest : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(HexagonAreaTest, PrintsTheAreaOfSidePerimeterOverSix) {
     const AreaCase& row = GetParam();
-    const bool otherwise = testing_support::powMultiplies() && row.whereThePowMultiplies != nullptr;
+    const bool otherwise = testing_support::powRoundsAsProducts(testing_support::Power::square) &&
+                           row.whereThePowMultiplies != nullptr;
     EXPECT_EQ(testing_support::printed(hexagonArea(row.perimeter / 6.0)),
               otherwise ? row.whereThePowMultiplies : row.printedArea);
 }

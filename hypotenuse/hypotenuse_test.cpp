@@ -24,7 +24,8 @@ class HypotenuseExactTest : public ::testing::TestWithParam<LegsCase> {};
 // that sum to the bit.
 TEST_P(HypotenuseExactTest, IsTheRootOfTheSummedSquares) {
     const LegsCase& row = GetParam();
-    const bool otherwise = testing_support::powMultiplies() && row.whereThePowMultiplies != 0.0;
+    const bool otherwise = testing_support::powRoundsAsProducts(testing_support::Power::square) &&
+                           row.whereThePowMultiplies != 0.0;
     const double result = hypotenuseLength(row.firstLeg, row.secondLeg);
     EXPECT_EQ(result, otherwise ? row.whereThePowMultiplies : row.hypotenuse)
         << std::hexfloat << result;

@@ -28,7 +28,8 @@ class SphereVolumeTest : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(SphereVolumeTest, PrintsTheVolume) {
     const VolumeCase& row = GetParam();
-    const bool otherwise = testing_support::powMultiplies() && row.whereThePowMultiplies != nullptr;
+    const bool otherwise = testing_support::powRoundsAsProducts(testing_support::Power::cube) &&
+                           row.whereThePowMultiplies != nullptr;
     EXPECT_EQ(testing_support::printed(sphereVolume(row.radius)),
               otherwise ? row.whereThePowMultiplies : row.printedVolume);
 }

@@ -6,6 +6,7 @@ namespace {
 
 using programs::byPow;
 using programs::path;
+using testing_support::Power;
 // Each calculator's outcomes, by the name of its namespace.
 using namespace outcomes;
 
@@ -22,9 +23,9 @@ const DialogueCase kHexagonAreaRows[] = {
                  ends(hexagon_area::kArea, "10.392305")},
     // Only the C library's pow gives a final 216 (x * x gives 208), where it
     // does not multiply.
-    DialogueCase{
-        "SquareByThePowerFunction", path("hexagon_area"), "774892362\n",
-        ends(hexagon_area::kArea, byPow("43334335954667216.000000", "43334335954667208.000000"))},
+    DialogueCase{"SquareByThePowerFunction", path("hexagon_area"), "774892362\n",
+                 ends(hexagon_area::kArea, byPow(Power::square, "43334335954667216.000000",
+                                                 "43334335954667208.000000"))},
     DialogueCase{"Overflow", path("hexagon_area"), "1e300\n", ends(hexagon_area::kArea, "inf")},
     // The longest result it can write: 335 bytes, the prompt included.
     DialogueCase{
@@ -60,7 +61,8 @@ const DialogueCase kHypotenuseRows[] = {
     // Only the C library's pow gives a final 484 (x * x gives 469), where it
     // does not multiply.
     DialogueCase{"SquareByThePowerFunction", path("hypotenuse"), "97184232448 100000000\n",
-                 ends(hypotenuse::kLength, byPow("97184283896.661484", "97184283896.661469"))},
+                 ends(hypotenuse::kLength,
+                      byPow(Power::square, "97184283896.661484", "97184283896.661469"))},
     DialogueCase{"HypotenuseOverflows", path("hypotenuse"), "1.7e308 1.7e308\n",
                  ends(hypotenuse::kLength, "inf")},
     // The longest result it can write: 339 bytes, the prompt included.
@@ -92,8 +94,9 @@ const DialogueCase kSphereVolumeRows[] = {
                  ends(sphere_volume::kVolume, "31539646.643386")},
     // Only the C library's pow gives a final 6 (r * r * r gives 5), where it
     // does not multiply.
-    DialogueCase{"CubeByThePowerFunction", path("sphere_volume"), "1000.01\n",
-                 ends(sphere_volume::kVolume, byPow("4188915869.749176", "4188915869.749175"))},
+    DialogueCase{
+        "CubeByThePowerFunction", path("sphere_volume"), "1000.01\n",
+        ends(sphere_volume::kVolume, byPow(Power::cube, "4188915869.749176", "4188915869.749175"))},
     DialogueCase{"Zero", path("sphere_volume"), "0\n", ends(sphere_volume::kVolume, "0.000000")},
     DialogueCase{"NegativeZero", path("sphere_volume"), "-0\n",
                  ends(sphere_volume::kVolume, "-0.000000")},

@@ -2,6 +2,8 @@
 
 // The calculators under test: every one on the list, each found by name.
 
+#include "tests/test_support.hpp"
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -28,10 +30,12 @@ inline std::string path(std::string_view name) {
 // Whether the programs under test take their powers from a pow that forms a
 // whole power by repeated multiplication, as MinGW-w64's does: the Windows
 // build's, which the test preset windows-end-to-end runs, saying so as
-// CALCULATORS_PROGRAMS_POW=multiplies in the environment.
-inline bool powMultiplies() {
+// CALCULATORS_PROGRAMS_POW=multiplies in the environment. Elsewhere the
+// programs run on the C library that the tests run on, which is asked.
+inline bool programsPowRoundsAsProducts(testing_support::Power power) {
     const char* pow = std::getenv("CALCULATORS_PROGRAMS_POW");
-    return pow != nullptr && std::string_view(pow) == "multiplies";
+    const bool multiplies = pow != nullptr && std::string_view(pow) == "multiplies";
+    return multiplies || testing_support::powRoundsAsProducts(power);
 }
 
 // Whether the programs under test are ended by the signals of POSIX where
@@ -43,10 +47,11 @@ inline bool getSignals() {
     return signals == nullptr || std::string_view(signals) != "none";
 }
 
-// A result whose last digits come from pow: as glibc's and musl's give them,
-// or as a pow that multiplies gives them.
-inline std::string byPow(const std::string& rounded, const std::string& multiplied) {
-    return powMultiplies() ? multiplied : rounded;
+// A result whose last digits come from pow's power: as the correctly rounded
+// power gives them, or as the product does.
+inline std::string byPow(testing_support::Power power, const std::string& rounded,
+                         const std::string& multiplied) {
+    return programsPowRoundsAsProducts(power) ? multiplied : rounded;
 }
 
 // The names of all the calculators, in the order of calculators.txt, which

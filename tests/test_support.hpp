@@ -42,16 +42,27 @@ inline std::string escaped(std::string_view bytes) {
     return text + "\"";
 }
 
-// Whether the C library's pow forms a whole power by repeated multiplication,
-// as MinGW-w64's does: then the last digits of some large results are those
-// of x * x, not of the correctly rounded power. Asked of the C library the
-// tests run on, with a square that lies halfway between two doubles, which
-// x * x rounds to even and glibc's and musl's pow the other way; the
-// operands are volatile, so that the compiler forms neither itself.
-inline bool powMultiplies() {
-    volatile double side = 129148727.0; // a perimeter of 774892362, over six
-    volatile double two = 2.0;
-    return std::pow(side, two) == side * side;
+// The powers whose last digits some rows rely on, and how the C library's
+// pow rounds each: as the correctly rounded power, as glibc's and musl's do
+// on 64-bit processors, or as repeated multiplication rounds it, as
+// MinGW-w64's pow does both and 32-bit x86 glibc's the square. Asked of the
+// pow the tests run with, on an operand where the two differ: the square
+// 129148727^2 (a perimeter of 774892362, over six) lies halfway between two
+// doubles, which x * x rounds to even and a correctly rounded pow the other
+// way, and 1000.01^3 rounds twice as (r * r) * r. The operands and results
+// are volatile doubles, so that the compiler forms neither side itself and
+// each is rounded to a double as it is stored.
+enum class Power { square, cube };
+
+inline bool powRoundsAsProducts(Power power) {
+    volatile double base = power == Power::square ? 129148727.0 : 1000.01;
+    volatile double exponent = power == Power::square ? 2.0 : 3.0;
+    volatile double byPow = std::pow(base, exponent);
+    volatile double product = base * base;
+    if (power == Power::cube) {
+        product = product * base;
+    }
+    return byPow == product;
 }
 
 // Names each row of a parameterised table after its name field.
