@@ -484,8 +484,15 @@ constexpr rlim_t kMostAddressSpaceMeasured = rlim_t{1} << 30;
 // which a long input fills (the same run spelled short fills a page of it):
 // some 100 to 300 KiB here, with the pages of the C library that the run
 // maps as it goes, which the page cache decides. A reader that kept its
-// digits, or a buffer of a few MiB, grows by all of it.
+// digits, or a buffer of a few MiB, grows by all of it. Under a cross
+// build's emulator the memory measured is the emulator's, which grows too as
+// it translates more of the program (by 1.2 MiB for ppc64el): there the
+// bound is what no reader that keeps what it reads could stay under.
+#ifdef PROGRAMS_EMULATED
+constexpr long kResidentKiBBeyondAShortSpelling = 4096;
+#else
 constexpr long kResidentKiBBeyondAShortSpelling = 1024;
+#endif
 
 ::testing::AssertionResult residentMemoryGrewLittle(const process::Result& plain,
                                                     const process::Result& longRun) {
