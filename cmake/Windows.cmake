@@ -77,6 +77,13 @@ if(CALCULATORS_TESTING)
            COMMAND ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/run-cmd-document-test
                    ${PROJECT_SOURCE_DIR}/tests/run-cmd-document ${wine}
                    ${CMAKE_BINARY_DIR}/documents/run-cmd-document-test)
-  set_tests_properties(README-windows.txt run-cmd-document PROPERTIES TIMEOUT 60
-                                                                     LABELS documents)
+  # README.md's table of the results whose last digits are pow's, held for
+  # the Windows programs, run through their launchers.
+  add_test(NAME pow_endings
+           COMMAND ${CMAKE_COMMAND} -E env "PATH=${CMAKE_BINARY_DIR}/wine-bin:$ENV{PATH}"
+                   ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/check-pow-endings
+                   ${PROJECT_SOURCE_DIR}/README.md Windows)
+  set_tests_properties(README-windows.txt run-cmd-document pow_endings PROPERTIES TIMEOUT 60
+                                                                                 LABELS documents)
+  set_tests_properties(pow_endings PROPERTIES ENVIRONMENT CALCULATORS_PROGRAMS_LOSE_RUNS=1)
 endif()
