@@ -33,17 +33,21 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::verdictWithin;
 
-// The input on the read end of a non-blocking pipe, and a thread that writes
-// each part after a pause, then closes the write end.
+// The input on the read end of a pipe, non-blocking or blocking, and a
+// thread that writes each part after a pause, then closes the write end.
 class SlowPipe {
 public:
-    explicit SlowPipe(std::vector<std::string> parts) {
+    enum class Mode { nonBlocking, blocking };
+
+    explicit SlowPipe(std::vector<std::string> parts, Mode mode = Mode::nonBlocking) {
         int ends[2];
         if (pipe(ends) != 0) {
             throw std::runtime_error("pipe");
         }
         readEnd_ = ends[0];
-        (void)fcntl(readEnd_, F_SETFL, fcntl(readEnd_, F_GETFL) | O_NONBLOCK);
+        if (mode == Mode::nonBlocking) {
+            (void)fcntl(readEnd_, F_SETFL, fcntl(readEnd_, F_GETFL) | O_NONBLOCK);
+        }
         input_.emplace(readEnd_, buffer_.data(), buffer_.size());
         writer_ = std::thread([parts = std::move(parts), fd = ends[1]] {
             for (const std::string& part : parts) {
@@ -117,6 +121,15 @@ TEST(ReadersOnASlowPipeHindered, WaitForTheRestOfTheNumber) {
     SlowPipe pipe(parts);
     const testing_support::OpenFilesLimit none(0);
     EXPECT_EQ(console::readDouble(pipe.input()).value, 123.0);
+}
+
+// A blocking read that a signal without SA_RESTART interrupts fails with
+// EINTR before any byte comes: it is made again, and the number read whole.
+TEST(ReadersOnABlockingPipeInterrupted, ReadAgain) {
+    SlowPipe pipe({"1", "2", "3\n"}, SlowPipe::Mode::blocking);
+    const testing_support::Interrupter interrupter;
+    EXPECT_EQ(console::readInt(pipe.input()).value, 123);
+    EXPECT_GT(interrupter.interruptions(), 0);
 }
 
 struct AnswerCase {

@@ -29,10 +29,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // A pipe whose write end is non-blocking: filled to the brim, or of one page
-// and empty.
+// and empty; or a full one whose write end blocks.
 class DrainedPipe {
 public:
-    enum class Start { full, onePageEmpty };
+    enum class Start { full, onePageEmpty, fullAndBlocking };
 
     explicit DrainedPipe(Start start) {
         int ends[2];
@@ -41,10 +41,14 @@ public:
         }
         readEnd_ = ends[0];
         writeEnd_ = ends[1];
-        if (start == Start::full) {
+        if (start == Start::full || start == Start::fullAndBlocking) {
             filler_ = testing_support::fillPipe(writeEnd_);
-        } else if (fcntl(writeEnd_, F_SETPIPE_SZ, 4096) != 4096 ||
-                   fcntl(writeEnd_, F_SETFL, fcntl(writeEnd_, F_GETFL) | O_NONBLOCK) != 0) {
+        }
+        if (start == Start::fullAndBlocking) {
+            (void)fcntl(writeEnd_, F_SETFL, fcntl(writeEnd_, F_GETFL) & ~O_NONBLOCK);
+        } else if (start == Start::onePageEmpty &&
+                   (fcntl(writeEnd_, F_SETPIPE_SZ, 4096) != 4096 ||
+                    fcntl(writeEnd_, F_SETFL, fcntl(writeEnd_, F_GETFL) | O_NONBLOCK) != 0)) {
             throw std::runtime_error("a pipe of one page");
         }
     }
@@ -148,6 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WriteAllInterrupted, GoesOnWaiting) {
     const std::string bytes = numbered(300'000);
     DrainedPipe pipe(DrainedPipe::Start::full);
+    const testing_support::Interrupter interrupter;
+    EXPECT_TRUE(writtenThrough(pipe, bytes) == bytes);
+    EXPECT_GT(interrupter.interruptions(), 0);
+}
+
+// A blocking write to a full pipe that a signal without SA_RESTART
+// interrupts fails with EINTR before any byte goes: it is made again.
+TEST(WriteAllBlockingInterrupted, WritesAgain) {
+    const std::string bytes = numbered(300'000);
+    DrainedPipe pipe(DrainedPipe::Start::fullAndBlocking);
     const testing_support::Interrupter interrupter;
     EXPECT_TRUE(writtenThrough(pipe, bytes) == bytes);
     EXPECT_GT(interrupter.interruptions(), 0);

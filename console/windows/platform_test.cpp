@@ -2,9 +2,12 @@
 // programs have them once the standard streams are set up: standard input in
 // text mode, where CR LF is read as a line break and Ctrl-Z ends the input,
 // and standard output binary, every byte written as it is. A write that the
-// system refuses (a pipe whose reader is gone) is the answer at once.
+// system refuses (a pipe whose reader is gone) is the answer at once, and a
+// read that fails is a failure, not the end of input.
 
+#include "console/input.hpp"
 #include "console/platform.hpp"
+#include "console/read.hpp"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,19 @@ TEST(WriteFailures, AreTheAnswerAtOnce) {
     pipe.closeReadEnd();
     EXPECT_EQ(console::writeSome(pipe.writeEnd(), "12", 2), -1);
     EXPECT_EQ(console::writeSome(-1, "12", 2), -1);
+}
+
+// The write end of a pipe cannot be read, nor a descriptor that is not open:
+// each read fails, and a number that meets the failure ends as a failed
+// read, as a read error ends it on any platform.
+TEST(ReadFailures, AreFailuresNotTheEnd) {
+    Pipe pipe(_O_BINARY);
+    char buffer[16];
+    EXPECT_EQ(console::readSome(pipe.writeEnd(), buffer, sizeof buffer), -1);
+    EXPECT_EQ(console::readSome(-1, buffer, sizeof buffer), -1);
+    console::Input input(pipe.writeEnd(), buffer, sizeof buffer);
+    EXPECT_EQ(console::readInt(input).status, console::IntStatus::noNumber);
+    EXPECT_TRUE(input.failed());
 }
 
 } // namespace
