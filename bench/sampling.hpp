@@ -46,9 +46,8 @@ template <class T> T median(std::vector<T> values) {
     return *middle;
 }
 
-// One run of the program under peak_memory (peak_memory.c): how it ended,
-// and its peak resident memory, which peak_memory writes after the
-// program's own standard error.
+// One run of the program, measuring its peak resident memory as the tests'
+// runner measures it (Options::measured).
 struct PeakRun {
     process::Result result;
     long peakKiB = -1;
@@ -58,13 +57,9 @@ inline PeakRun runMeasuringPeak(const std::string& program,
                                 const std::vector<process::Chunk>& input,
                                 process::Options options = {}) {
     options = inEmptyEnvironment(options);
-    options.arguments = {program};
-    PeakRun run{process::run(PEAK_MEMORY, input, options)};
-    std::string& err = run.result.err;
-    const auto lineStart = err.find_last_of('\n', err.size() >= 2 ? err.size() - 2 : 0);
-    const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
-    run.peakKiB = std::strtol(err.c_str() + from, nullptr, 10);
-    err.erase(from);
+    options.measured = true;
+    PeakRun run{process::run(program, input, options)};
+    run.peakKiB = run.result.peakResidentKiB;
     return run;
 }
 

@@ -278,6 +278,11 @@ Session::Session(const std::string& program, const Options& options) {
     writesKeptApart_ = options.output == Output::writes;
 
     std::vector<std::string> words = kEmulator;
+    if (options.measured) {
+        words.emplace_back(MEASURE);
+        words.insert(words.end(), kEmulator.begin(), kEmulator.end());
+    }
+    measured_ = options.measured;
     words.push_back(program);
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
     const std::vector<char*> argv = pointersTo(words);
@@ -582,7 +587,6 @@ void Session::reap() {
     }
     pid_ = -1;
     result_.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    result_.peakResidentKiB = usage.ru_maxrss;
     if (WIFEXITED(status)) {
         result_.exitStatus = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
@@ -599,7 +603,22 @@ Result Session::finish(std::chrono::milliseconds timeout) {
         killGroup();
     }
     reap();
+    if (measured_) {
+        takeMeasures();
+    }
     return result_;
+}
+
+// measure's last line of standard error, after the program's own.
+void Session::takeMeasures() {
+    std::string& err = result_.err;
+    const std::size_t end = err.size() >= 1 && err.back() == '\n' ? err.size() - 1 : err.size();
+    const std::size_t lineStart = end == 0 ? std::string::npos : err.find_last_of('\n', end - 1);
+    const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+    char* reads = nullptr;
+    result_.peakResidentKiB = std::strtol(err.c_str() + from, &reads, 10);
+    result_.reads = std::strtol(reads, nullptr, 10);
+    err.erase(from);
 }
 
 const std::string& whyNoTerminal() {

@@ -69,6 +69,11 @@ struct Options {
     // data yet, and a write while the output is stopped (Ctrl-S, sent as
     // input), fail with EAGAIN. Standard error stays a pipe.
     bool onTerminal = false;
+    // The program runs as the child of a small program of the project's,
+    // tests/measure.cpp, which tells its peak resident memory and its reads
+    // (Result::peakResidentKiB, Result::reads): the peak of a child of this
+    // process would count the pages it shares with this one as it is forked.
+    bool measured = false;
 };
 
 // Bytes to send, repeated.
@@ -85,8 +90,11 @@ struct Result {
     // At the deadline its output was still open, or it had not exited, and
     // its group was killed.
     bool timedOut = false;
-    double cpuSeconds = 0.0;  // user and system time the program used
-    long peakResidentKiB = 0; // the most memory it held in physical pages (ru_maxrss)
+    double cpuSeconds = 0.0; // user and system time the program used
+    // With Options::measured: the most memory it held in physical pages, and
+    // the read calls it made (under an emulator, the emulator's too).
+    long peakResidentKiB = 0;
+    long reads = 0;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -191,8 +199,10 @@ private:
     [[nodiscard]] bool exitedBy(Clock::time_point deadline) const;
     void killGroup() const;
     void reap();
+    void takeMeasures();
 
     pid_t pid_ = -1; // until reaped
+    bool measured_ = false;
     int stdin_ = -1;
     int stdout_ = -1;
     int stderr_ = -1;

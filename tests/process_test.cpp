@@ -398,10 +398,40 @@ TEST(SessionAddressSpace, IsLimitedAndMeasured) {
 // What a run held in memory is measured: 100 MiB filled shows, less what
 // the smaller run held of the same pages.
 TEST(SessionPeakMemory, IsMeasured) {
-    const process::Result little = misbehave({"hold", "0"});
-    const process::Result much = misbehave({"hold", "102400"});
+    process::Options measured;
+    measured.measured = true;
+    const process::Result little = misbehave({"hold", "0"}, measured);
+    const process::Result much = misbehave({"hold", "102400"}, measured);
     ASSERT_EQ(much.out, "held");
+    EXPECT_EQ(much.err, "");
     EXPECT_GE(much.peakResidentKiB - little.peakResidentKiB, 99 * 1024);
+}
+
+// And it is the program's own, whatever this process holds: 8 MiB touched
+// here before the run add nothing to it.
+TEST(SessionPeakMemory, IsTheProgramsOwn) {
+    process::Options measured;
+    measured.measured = true;
+    const process::Result before = misbehave({"hold", "0"}, measured);
+    std::vector<char> held(std::size_t{8} << 20);
+    for (std::size_t at = 0; at < held.size(); at += 4096) {
+        held[at] = 1;
+    }
+    const process::Result after = misbehave({"hold", "0"}, measured);
+    EXPECT_EQ(held[4096], 1);
+    EXPECT_LT(after.peakResidentKiB - before.peakResidentKiB, 1024)
+        << before.peakResidentKiB << " KiB, then " << after.peakResidentKiB << " KiB";
+}
+
+// A program that a signal ends is seen ended by it, measured or not.
+TEST(SessionPeakMemory, KeepsHowTheProgramEnded) {
+    process::Options measured;
+    measured.measured = true;
+    measured.output = process::Output::readerGone;
+    const process::Result result = misbehave({"write", "x"}, measured);
+    EXPECT_EQ(result.signal, SIGPIPE);
+    EXPECT_EQ(result.err, "");
+    EXPECT_GT(result.peakResidentKiB, 0);
 }
 
 } // namespace
