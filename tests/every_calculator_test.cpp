@@ -48,8 +48,9 @@ constexpr auto kAtOnce = 20s;
 constexpr int kOutputLost = 74;
 
 // The calculator's plain run, which must itself end cleanly.
-process::Result plainRunOf(const std::string& program, const std::vector<Chunk>& input) {
-    auto result = process::run(program, input);
+process::Result plainRunOf(const std::string& program, const std::vector<Chunk>& input,
+                           const process::Options& options = {}) {
+    auto result = process::run(program, input, options);
     EXPECT_TRUE(result.exitStatus >= 0 && result.err.empty())
         << "the plain run ended with status " << result.exitStatus << ", signal " << result.signal
         << ", writing \"" << result.err << "\" on standard error";
@@ -482,16 +483,17 @@ constexpr rlim_t kMostAddressSpaceMeasured = rlim_t{1} << 30;
 
 // And its resident memory grows by little more than the 64 KiB input buffer,
 // which a long input fills (the same run spelled short fills a page of it):
-// some 100 to 300 KiB here, with the pages of the C library that the run
-// maps as it goes, which the page cache decides. A reader that kept its
-// digits, or a buffer of a few MiB, grows by all of it. Under a cross
-// build's emulator the memory measured is the emulator's, which grows too as
-// it translates more of the program (by 1.2 MiB for ppc64el): there the
-// bound is what no reader that keeps what it reads could stay under.
+// by 128 KiB here, from a file, with the pages of the C library that the run
+// maps as it goes, which the page cache decides. The bound has room on both
+// sides: a reader that kept its digits, or a buffer of 1 MiB, grows by all
+// of it. Under a cross build's emulator the memory measured is the
+// emulator's, which grows too as it translates more of the program (by
+// 1.2 MiB for ppc64el): there the bound is what no reader that keeps what it
+// reads could stay under.
 #ifdef PROGRAMS_EMULATED
 constexpr long kResidentKiBBeyondAShortSpelling = 4096;
 #else
-constexpr long kResidentKiBBeyondAShortSpelling = 1024;
+constexpr long kResidentKiBBeyondAShortSpelling = 512;
 #endif
 
 ::testing::AssertionResult residentMemoryGrewLittle(const process::Result& plain,
@@ -537,10 +539,12 @@ std::vector<Chunk> spelled(const LongCase& row, std::size_t times) {
 TEST_P(LongInputTest, IsReadInBoundedMemory) {
     const std::string program = programs::path(std::get<0>(GetParam()));
     const LongCase& row = std::get<1>(GetParam());
-    const auto plain = plainRunOf(program, spelled(row, row.shortTimes));
+    process::Options measured;
+    measured.measured = true;
+    const auto plain = plainRunOf(program, spelled(row, row.shortTimes), measured);
     const rlim_t smallAnswer =
         process::addressSpaceNeeded(program, {Chunk{kAnswer}}, kMostAddressSpaceMeasured);
-    process::Options options;
+    process::Options options = measured;
     options.addressSpaceLimit = smallAnswer > 0 ? smallAnswer + kMemoryBeyondASmallAnswer : 0;
     const auto longRun = process::run(program, spelled(row, row.times), options);
     EXPECT_TRUE(sameAs(plain, longRun));
@@ -552,13 +556,19 @@ TEST_P(LongInputTest, IsReadInBoundedMemory) {
 }
 
 // From a file, where a read takes as much as the buffer holds, not a pipe's
-// worth: 8 MiB of digits fill an input buffer of any size up to that.
+// worth: 8 MiB of digits fill an input buffer of any size up to that, and
+// take a read for each 64 KiB of it, whatever the load. Fewer than one for
+// each 32 KiB more than the same answer spelled short: a buffer a thousand
+// times smaller would make some 130,000.
 using LongFileTest = EveryCalculatorTest;
+constexpr std::size_t kLongFileDigits = std::size_t{8} << 20;
+constexpr long kMostReadsOfTheLongFile = kLongFileDigits / (32 * 1024);
 
 process::Result runOnAFileOf(const std::string& program, std::size_t digits) {
     process::Options options;
     options.input = process::Input::file;
     options.inputFile = ::testing::TempDir() + "digits-" + std::to_string(getpid());
+    options.measured = true;
     if (std::FILE* file = std::fopen(options.inputFile.c_str(), "wb")) {
         const std::string line = std::string(digits, '9') + " " + kAnswer;
         (void)std::fwrite(line.data(), 1, line.size(), file);
@@ -571,8 +581,10 @@ process::Result runOnAFileOf(const std::string& program, std::size_t digits) {
 
 TEST_P(LongFileTest, IsReadInBoundedResidentMemory) {
     const auto plain = runOnAFileOf(program(), kShort);
-    const auto longRun = runOnAFileOf(program(), std::size_t{8} << 20);
+    const auto longRun = runOnAFileOf(program(), kLongFileDigits);
     EXPECT_TRUE(sameAs(plain, longRun));
+    EXPECT_LE(longRun.reads - plain.reads, kMostReadsOfTheLongFile)
+        << plain.reads << " reads spelled short, " << longRun.reads << " long";
     process::Options measured;
     measured.addressSpaceLimit = kMostAddressSpaceMeasured;
     if (!process::sameRun(process::run(program(), {Chunk{kAnswer}}, measured), plainRun(kAnswer))) {
