@@ -28,14 +28,14 @@ TEST(OutputAfterALoss, SendsNothingMore) {
             return *into.accept;
         },
         &sink);
-    out.write("radius: ", 8);
+    out.write("prompt: ", 8);
     EXPECT_FALSE(out.lost());
     accept = false;
-    out.write("volume is 4.188790", 18);
+    out.write("x is 4.188790", 13);
     accept = true;
     out.write("more", 4);
     EXPECT_TRUE(out.lost());
-    EXPECT_EQ(taken, "radius: ");
+    EXPECT_EQ(taken, "prompt: ");
 }
 
 } // namespace

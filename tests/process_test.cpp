@@ -251,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SessionOutput, KeepsEachWriteApart) {
     process::Options options;
     options.output = process::Output::writes;
-    const process::Result result = misbehave({"write", "perimeter: ", "area ", "is 1"}, options);
-    EXPECT_EQ(result.out, "perimeter: area is 1");
-    EXPECT_EQ(result.writes, (std::vector<std::string>{"perimeter: ", "area ", "is 1"}));
+    const process::Result result = misbehave({"write", "prompt: ", "x ", "is 1"}, options);
+    EXPECT_EQ(result.out, "prompt: x is 1");
+    EXPECT_EQ(result.writes, (std::vector<std::string>{"prompt: ", "x ", "is 1"}));
     EXPECT_EQ(result.exitStatus, 0);
 }
 

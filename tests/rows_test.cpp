@@ -25,14 +25,14 @@ process::Result ranWith(const std::string& out, int status) {
 struct FaultCase {
     const char* name;
     process::Result result;
-    int status;       // expected, with the output "area is 1"
+    int status;       // expected, with the output "x is 1"
     const char* said; // the whole message, or nullptr where the run is as expected
 };
 
 class RanAsExpectedTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(RanAsExpectedTest, NamesEveryFault) {
-    const auto ran = ranAsExpected(GetParam().result, "area is 1", GetParam().status);
+    const auto ran = ranAsExpected(GetParam().result, "x is 1", GetParam().status);
     if (GetParam().said == nullptr) {
         EXPECT_TRUE(ran) << ran.message();
     } else {
@@ -56,20 +56,20 @@ process::Result killed(process::Result result) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, RanAsExpectedTest,
     ::testing::Values(
-        FaultCase{"AsExpected", ranWith("area is 1", 2), 2, nullptr},
-        FaultCase{"SuccessWhereAFailureIsDue", ranWith("area is 1", 0), 2,
+        FaultCase{"AsExpected", ranWith("x is 1", 2), 2, nullptr},
+        FaultCase{"SuccessWhereAFailureIsDue", ranWith("x is 1", 0), 2,
                   "exited with 0 instead of 2"},
-        FaultCase{"FailureWhereSuccessIsDue", ranWith("area is 1", 2), 0,
+        FaultCase{"FailureWhereSuccessIsDue", ranWith("x is 1", 2), 0,
                   "exited with 2 instead of 0"},
-        FaultCase{"OtherOutput", ranWith("area is 12", 2), 2,
-                  "wrote \"area is 12\" instead of \"area is 1\""},
-        FaultCase{"OneLineBreakMore", ranWith("area is 1\n", 2), 2,
-                  "wrote \"area is 1\n\" instead of \"area is 1\""},
-        FaultCase{"StandardError", withError(ranWith("area is 1", 2)), 2,
+        FaultCase{"OtherOutput", ranWith("x is 12", 2), 2,
+                  "wrote \"x is 12\" instead of \"x is 1\""},
+        FaultCase{"OneLineBreakMore", ranWith("x is 1\n", 2), 2,
+                  "wrote \"x is 1\n\" instead of \"x is 1\""},
+        FaultCase{"StandardError", withError(ranWith("x is 1", 2)), 2,
                   "wrote on standard error: \"oops\""},
         FaultCase{"KilledAtTheDeadline", killed(ranWith("", 2)), 2,
                   "the program was still running at the deadline; killed by signal 9; wrote \"\" "
-                  "instead of \"area is 1\"; exited with -1 instead of 2"}),
+                  "instead of \"x is 1\"; exited with -1 instead of 2"}),
     testing_support::RowName());
 
 // The same through a row and a real run, which fails at the row's own line.
@@ -106,31 +106,32 @@ TEST_P(OutcomeMatchTest, TakesTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, OutcomeMatchTest,
-    ::testing::Values(MatchCase{"FixedPoint", "area is 10.392305", "area is %f", true},
-                      MatchCase{"Negative", "volume is -0.000000", "volume is %f", true},
-                      MatchCase{"Infinite", "area is inf", "area is %f", true},
-                      MatchCase{"TrailingText", "area is 10.392305.", "area is %f", false},
-                      MatchCase{"TrailingDigit", "area is 10.3923051", "area is %f", false},
-                      MatchCase{"FiveDecimals", "area is 10.39230", "area is %f", false},
-                      MatchCase{"LetterForADecimal", "area is 10.39230x", "area is %f", false},
-                      MatchCase{"LettersForDecimals", "area is 10.abcdef", "area is %f", false},
-                      MatchCase{"NoPoint", "area is 10x392305", "area is %f", false},
-                      MatchCase{"NoDigitsBeforePoint", "area is .392305", "area is %f", false},
-                      MatchCase{"Whole", "That's 5 chickens and 5 goats.",
-                                "That's %d chickens and %d goats.", true},
-                      MatchCase{"WholeWithAPoint", "3.0 pages", "%d pages", false},
-                      MatchCase{"ShortText", "Fatal error", "Fatal error: input error.", false},
-                      MatchCase{"LongerText", "Fatal error: input error..",
-                                "Fatal error: input error.", false}),
+    ::testing::Values(MatchCase{"FixedPoint", "x is 10.392305", "x is %f", true},
+                      MatchCase{"Negative", "x is -0.000000", "x is %f", true},
+                      MatchCase{"Infinite", "x is inf", "x is %f", true},
+                      MatchCase{"TrailingText", "x is 10.392305.", "x is %f", false},
+                      MatchCase{"TrailingDigit", "x is 10.3923051", "x is %f", false},
+                      MatchCase{"FiveDecimals", "x is 10.39230", "x is %f", false},
+                      MatchCase{"LetterForADecimal", "x is 10.39230x", "x is %f", false},
+                      MatchCase{"LettersForDecimals", "x is 10.abcdef", "x is %f", false},
+                      MatchCase{"NoPoint", "x is 10x392305", "x is %f", false},
+                      MatchCase{"NoDigitsBeforePoint", "x is .392305", "x is %f", false},
+                      MatchCase{"Whole", "5 and 5.", "%d and %d.", true},
+                      MatchCase{"WholeWithAPoint", "3.0 x", "%d x", false},
+                      MatchCase{"ShortText", "Failure", "Failure: the text.", false},
+                      MatchCase{"LongerText", "Failure: the text..", "Failure: the text.", false}),
     testing_support::RowName());
 
 // A run is one of the outcomes only with the outcome's status too: the fuzz
 // oracle judges a dialogue by both.
 TEST(OutcomeOfARun, NeedsItsStatusToo) {
-    const auto& all = outcomes::hexagon_area::kAll;
-    EXPECT_TRUE(outcomes::isOneOf("perimeter: area is 10.392305", 0, all));
-    EXPECT_FALSE(outcomes::isOneOf("perimeter: area is 10.392305", 1, all));
-    EXPECT_FALSE(outcomes::isOneOf("perimeter: Fatal error: Invalid input.", 2, all));
+    using namespace outcomes::hexagon_area;
+    const std::string answer = outcomes::filledIn(kArea, "10.392305");
+    const std::string failure = kUnreadable.pattern();
+    EXPECT_TRUE(outcomes::isOneOf(answer, kArea.status, kAll));
+    EXPECT_FALSE(outcomes::isOneOf(answer, kUnreadable.status, kAll));
+    EXPECT_TRUE(outcomes::isOneOf(failure, kUnreadable.status, kAll));
+    EXPECT_FALSE(outcomes::isOneOf(failure, kNotPositive.status, kAll));
 }
 
 } // namespace
