@@ -54,13 +54,19 @@ function(install_manual_page name)
   set(source ${PROJECT_SOURCE_DIR}/man/${name}.1)
   set(page ${CMAKE_BINARY_DIR}/man/${name}.1)
   set(shared ${PROJECT_SOURCE_DIR}/man/shared.roff)
-  # A Windows build's pages are for its .zip: what holds on Windows.
+  # A Windows build's pages are for its .zip, as Windows text files
+  # (man/<name>.txt): what holds on Windows.
   set(platform posix)
+  set(text "")
+  set(outputs ${page}.gz)
   if(WIN32)
     set(platform windows)
+    find_program(CALCULATORS_GROFF groff REQUIRED)
+    set(text -DTEXT=${CMAKE_BINARY_DIR}/man/${name}.txt -DGROFF=${CALCULATORS_GROFF})
+    list(APPEND outputs ${CMAKE_BINARY_DIR}/man/${name}.txt)
   endif()
-  add_custom_command(OUTPUT ${page}.gz
-                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DSHARED=${shared}
+  add_custom_command(OUTPUT ${outputs}
+                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DSHARED=${shared} ${text}
                              -DPLATFORM=${platform} -DOUTPUT=${page} -DVERSION=${PROJECT_VERSION}
                              -DDATE_FILE=${CALCULATORS_SOURCE_DATE_FILE} -DSEE_ALSO=${see_also}
                              -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake

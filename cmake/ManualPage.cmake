@@ -10,8 +10,13 @@
 # them by hand. A line that names no paragraph of SHARED stops it.
 # For Windows, the page that the .zip carries as text: a paragraph's Windows
 # form where SHARED has one, none of the lines between .\" @ON_POSIX@ and
-# .\" @END@ (a shell's syntax, signals, what glibc does), and each command of
-# the examples after the prompt of cmd or PowerShell, >, not the shell's $.
+# .\" @END@ (a shell's syntax, signals, what glibc does), each command of
+# the examples after the prompt of cmd or PowerShell, >, not the shell's $,
+# and a SEE ALSO that names the other pages as the .zip holds them,
+# <name>.txt. With -DTEXT=<file> -DGROFF=<groff> it writes that text too, as
+# a Windows text file: plain ASCII, unhyphenated, without a manual page's
+# header and footer, each line ending in CR LF, which Notepad and cmd's type
+# show as written.
 cmake_minimum_required(VERSION 3.21...3.25)
 file(READ ${DATE_FILE} epoch)
 if(epoch)
@@ -66,7 +71,35 @@ string(REPLACE "," ";" names "${SEE_ALSO}")
 set(references "")
 foreach(name IN LISTS names)
   string(REPLACE "_" "\\_" escaped "${name}")
-  list(APPEND references ".BR \\%${escaped} (1)")
+  if(PLATFORM STREQUAL "windows")
+    list(APPEND references "\\%${escaped}.txt")
+  else()
+    list(APPEND references ".BR \\%${escaped} (1)")
+  endif()
 endforeach()
+if(PLATFORM STREQUAL "windows")
+  list(APPEND references "README.txt")
+  # Plain ASCII has no pi.
+  string(REPLACE "\\(*p" "pi" page "${page}")
+endif()
 list(JOIN references ",\n" see_also)
 file(WRITE ${OUTPUT} "${page}.SH SEE ALSO\n${see_also}\n")
+
+if(NOT TEXT)
+  return()
+endif()
+execute_process(COMMAND ${GROFF} -man -Tascii -rHY=0 -P-cbou ${OUTPUT} OUTPUT_VARIABLE text
+                ERROR_VARIABLE warnings COMMAND_ERROR_IS_FATAL ANY)
+if(warnings)
+  message(FATAL_ERROR "${OUTPUT}: groff warns: ${warnings}")
+endif()
+# The header is the first line, the footer the last that is not empty.
+string(FIND "${text}" "\n" header_end)
+math(EXPR header_end "${header_end} + 1")
+string(SUBSTRING "${text}" ${header_end} -1 text)
+string(REGEX REPLACE "^\n+" "" text "${text}")
+string(REGEX REPLACE "\n+$" "" text "${text}")
+string(REGEX REPLACE "\n[^\n]*$" "" text "${text}")
+string(REGEX REPLACE "\n+$" "\n" text "${text}")
+string(REPLACE "\n" "\r\n" text "${text}")
+file(WRITE ${TEXT} "${text}")

@@ -86,4 +86,13 @@ if(CALCULATORS_TESTING)
   set_tests_properties(README-windows.txt run-cmd-document pow_endings PROPERTIES TIMEOUT 60
                                                                                  LABELS documents)
   set_tests_properties(pow_endings PROPERTIES ENVIRONMENT CALCULATORS_PROGRAMS_LOSE_RUNS=1)
+  # The pages as the .zip carries them are Windows text files, each showing
+  # an example of every status it lists but 74.
+  set(pages "")
+  foreach(calculator IN LISTS CALCULATORS)
+    list(APPEND pages ${CMAKE_BINARY_DIR}/man/${calculator}.txt)
+  endforeach()
+  add_test(NAME pages COMMAND ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/check-pages windows
+                              ${pages})
+  set_tests_properties(pages PROPERTIES TIMEOUT 30 LABELS documents)
 endif()

@@ -1,12 +1,13 @@
 # Run by the target packages of a Windows build as
 #   cmake -DBUILD=<build tree> -DSOURCE=<source tree> -DNAME=<folder and .zip's name>
 #         -DVERSION=<version> -DPROGRAMS=<the .exe files>
-#         -DPAGES=<the manual pages, as a Windows build writes them>
+#         -DPAGES=<the manual pages, as a Windows build writes them as text>
 #         -DSTRIP=<strip> -P WindowsPackage.cmake
 # makes NAME.zip in BUILD, for Windows users: one folder holding the
-# programs, stripped, each manual page as plain text (<calculator>.txt,
-# UTF-8, by groff), readable without man, README.txt (packaging/
-# README-windows.txt) and LICENSE.txt. Packages of the
+# programs, stripped, each manual page as a Windows text file
+# (<calculator>.txt, which cmake/ManualPage.cmake writes), README.txt
+# (packaging/README-windows.txt) and LICENSE.txt, these two with CR LF line
+# endings as Windows' text files have. Packages of the
 # same sources are the same bytes: every file is dated SOURCE_DATE_EPOCH and
 # has the modes cmake/PackageFiles.cmake gives it, and zip writes them in
 # order of name, with neither owners nor the time zone (-X, and UTC).
@@ -26,7 +27,6 @@ function(require tool package)
   set(${tool} ${found_${tool}} PARENT_SCOPE)
 endfunction()
 require(zip zip)
-require(groff groff-base)
 
 set(work ${BUILD}/zip)
 set(tree ${work}/${NAME})
@@ -39,15 +39,18 @@ foreach(program IN LISTS PROGRAMS)
   execute_process(COMMAND ${STRIP} -o ${tree}/${name} ${program} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 foreach(page IN LISTS PAGES)
-  get_filename_component(name ${page} NAME_WE)
-  execute_process(COMMAND ${groff} -man -Tutf8 -P-cbou ${page} OUTPUT_FILE ${tree}/${name}.txt
-                  COMMAND_ERROR_IS_FATAL ANY)
+  get_filename_component(name ${page} NAME)
+  file(COPY_FILE ${page} ${tree}/${name})
 endforeach()
 # The .txt files open in Notepad on a double click.
-file(COPY_FILE ${SOURCE}/LICENSE ${tree}/LICENSE.txt)
-file(READ ${SOURCE}/packaging/README-windows.txt readme)
-string(REPLACE "@VERSION@" "${VERSION}" readme "${readme}")
-file(WRITE ${tree}/README.txt "${readme}")
+function(write_windows_text from to)
+  file(READ ${from} text)
+  string(REPLACE "@VERSION@" "${VERSION}" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${to} "${text}")
+endfunction()
+write_windows_text(${SOURCE}/LICENSE ${tree}/LICENSE.txt)
+write_windows_text(${SOURCE}/packaging/README-windows.txt ${tree}/README.txt)
 fix_modes_and_dates(${tree} ${date})
 execute_process(COMMAND find ${NAME} -type f COMMAND env LC_ALL=C sort OUTPUT_VARIABLE files
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
