@@ -131,6 +131,12 @@ function(add_calculator name)
     list(APPEND sources ${resource})
   endif()
   add_executable(${name} ${sources})
+  if(WIN32)
+    # The link map tells which parts of the C runtime are linked into the
+    # program, whose notices the .zip carries.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/maps)
+    target_link_options(${name} PRIVATE LINKER:-Map=${CMAKE_BINARY_DIR}/maps/${name}.map)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CALCULATORS_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE ${name}_lib)
   target_needs_only_the_c_library(${name})

@@ -95,4 +95,17 @@ if(CALCULATORS_TESTING)
   add_test(NAME pages COMMAND ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/check-pages windows
                               ${pages})
   set_tests_properties(pages PROPERTIES TIMEOUT 30 LABELS documents)
+  # NOTICES.txt of the .zip gives the notices of exactly the runtime's parts
+  # that the link maps show in the programs; and its check, on maps and
+  # notices that break it.
+  set(maps "")
+  foreach(calculator IN LISTS CALCULATORS)
+    list(APPEND maps ${CMAKE_BINARY_DIR}/maps/${calculator}.map)
+  endforeach()
+  add_test(NAME notices COMMAND ${PROJECT_SOURCE_DIR}/tools/check-notices
+                                ${PROJECT_SOURCE_DIR}/packaging/NOTICES-windows.txt ${maps})
+  add_test(NAME check-notices
+           COMMAND ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/check-notices-test
+                   ${PROJECT_SOURCE_DIR}/tools/check-notices ${CMAKE_BINARY_DIR}/check-notices-test)
+  set_tests_properties(notices check-notices PROPERTIES TIMEOUT 30 LABELS documents)
 endif()

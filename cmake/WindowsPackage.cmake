@@ -6,8 +6,10 @@
 # makes NAME.zip in BUILD, for Windows users: one folder holding the
 # programs, stripped, each manual page as a Windows text file
 # (<calculator>.txt, which cmake/ManualPage.cmake writes), README.txt
-# (packaging/README-windows.txt) and LICENSE.txt, these two with CR LF line
-# endings as Windows' text files have. Packages of the
+# (packaging/README-windows.txt), CHANGES.txt (CHANGES.md), LICENSE.txt and
+# NOTICES.txt, the notices of the runtime linked into the programs
+# (packaging/NOTICES-windows.txt), these with CR LF line endings as
+# Windows' text files have. Packages of the
 # same sources are the same bytes: every file is dated SOURCE_DATE_EPOCH and
 # has the modes cmake/PackageFiles.cmake gives it, and zip writes them in
 # order of name, with neither owners nor the time zone (-X, and UTC).
@@ -51,6 +53,8 @@ function(write_windows_text from to)
 endfunction()
 write_windows_text(${SOURCE}/LICENSE ${tree}/LICENSE.txt)
 write_windows_text(${SOURCE}/packaging/README-windows.txt ${tree}/README.txt)
+write_windows_text(${SOURCE}/packaging/NOTICES-windows.txt ${tree}/NOTICES.txt)
+write_windows_text(${SOURCE}/CHANGES.md ${tree}/CHANGES.txt)
 fix_modes_and_dates(${tree} ${date})
 execute_process(COMMAND find ${NAME} -type f COMMAND env LC_ALL=C sort OUTPUT_VARIABLE files
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
