@@ -89,7 +89,7 @@ endfunction()
 # add_calculator(<name>) builds the calculator of the directory <name>, laid
 # out as every calculator is:
 #   <name>.cpp      its computation, pure functions only (declared in <name>.hpp)
-#   dialogue.cpp    its dialogue on a pair of streams, <name>::runDialogue
+#   dialogue.cpp    its dialogue on an input and an output, <name>::runDialogue
 #   <name>_test.cpp the computation's unit tests
 # and installs its manual page, man/<name>.1. Where any of these is missing,
 # configure stops naming those it misses; tools/check-agreement names all

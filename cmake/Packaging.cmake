@@ -1,8 +1,9 @@
 # Packages of the installed programs and manual pages:
-# `cmake --build --preset release --target packages` makes a .deb and a
-# .tar.gz in build/release (cmake/BinaryPackages.cmake), `cpack --preset rpm`
-# an .rpm, and `cmake --build --preset release --target source_package` the
-# sources; in a Windows build, the target packages makes a .zip
+# `cmake --build --preset release --target packages` makes them all in
+# build/release, with their SHA256SUMS: the .deb and the .tar.gz
+# (cmake/BinaryPackages.cmake), the .rpm (CPack's, set up here; alone,
+# `cpack --preset rpm`) and the sources (cmake/SourcePackage.cmake; alone,
+# the target source_package); in a Windows build, the .zip
 # (cmake/WindowsPackage.cmake).
 if(WIN32)
   set(programs "")

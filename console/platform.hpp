@@ -1,8 +1,9 @@
 #pragma once
 
-// What the console library asks of the system, in one place: reading and
-// writing whole blocks of a descriptor, closing standard output and setting
-// up the standard streams. Each platform's side is a folder of console/,
+// What the console library asks of the system, in one place: reading a
+// descriptor into a block and writing a block to one, each call taking as
+// much of it as it can, closing standard output and setting up the standard
+// streams. Each platform's side is a folder of console/,
 // posix/ or windows/, which the build picks, and keeps its system's own
 // policy for a read or write that cannot be done yet: the POSIX side makes
 // a call that a signal interrupted again, and waits where a descriptor left
