@@ -562,7 +562,8 @@ TEST_P(LongInputTest, IsReadInBoundedMemory) {
 // times smaller would make some 130,000.
 using LongFileTest = EveryCalculatorTest;
 constexpr std::size_t kLongFileDigits = std::size_t{8} << 20;
-constexpr long kMostReadsOfTheLongFile = kLongFileDigits / (32 * 1024);
+constexpr auto kMostReadsOfTheLongFile =
+    static_cast<long>(kLongFileDigits / (std::size_t{32} << 10));
 
 process::Result runOnAFileOf(const std::string& program, std::size_t digits) {
     process::Options options;

@@ -34,7 +34,7 @@ long readsOf(pid_t child) {
     char line[128];
     while (io != nullptr && std::fgets(line, sizeof line, io) != nullptr) {
         if (std::strncmp(line, "syscr: ", 7) == 0) {
-            reads = std::atol(line + 7);
+            reads = std::strtol(line + 7, nullptr, 10);
         }
     }
     if (io != nullptr) {

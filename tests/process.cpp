@@ -612,7 +612,7 @@ Result Session::finish(std::chrono::milliseconds timeout) {
 // measure's last line of standard error, after the program's own.
 void Session::takeMeasures() {
     std::string& err = result_.err;
-    const std::size_t end = err.size() >= 1 && err.back() == '\n' ? err.size() - 1 : err.size();
+    const std::size_t end = !err.empty() && err.back() == '\n' ? err.size() - 1 : err.size();
     const std::size_t lineStart = end == 0 ? std::string::npos : err.find_last_of('\n', end - 1);
     const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
     char* reads = nullptr;
