@@ -59,8 +59,13 @@ std::string_view literalPart(std::string_view text) {
 // first line with the text whose next lines return the outcome's status, or,
 // where the baseline spells the text otherwise, the first printf so followed.
 std::string placeInTheBaseline(const Case& row) {
-    std::string file = "bench/baseline/" + row.calculator + ".c";
-    std::ifstream source(std::string(BASELINE_SOURCE_DIR) + "/" + row.calculator + ".c");
+    // Appended, not summed: GCC 12 warns of a sum of strings falsely under
+    // Fedora's flags (-Warray-bounds) and Debian's (-Wstringop-overflow).
+    std::string file = "bench/baseline/";
+    file.append(row.calculator).append(".c");
+    std::string path = BASELINE_SOURCE_DIR;
+    path.append("/").append(row.calculator).append(".c");
+    std::ifstream source(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(source, line);) {
         lines.push_back(line);
