@@ -148,24 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
                                numbered(4097)}),
     testing_support::RowName());
 
-// Without SA_RESTART, a signal ends a wait with EINTR; the write goes on.
-TEST(WriteAllInterrupted, GoesOnWaiting) {
+// Without SA_RESTART, a signal ends a wait with EINTR, and a blocking write
+// to a full pipe before any byte goes: either way the write goes on.
+class WriteAllInterruptedTest : public ::testing::TestWithParam<DrainedPipe::Start> {};
+
+TEST_P(WriteAllInterruptedTest, GoesOn) {
     const std::string bytes = numbered(300'000);
-    DrainedPipe pipe(DrainedPipe::Start::full);
+    DrainedPipe pipe(GetParam());
     const testing_support::Interrupter interrupter;
     EXPECT_TRUE(writtenThrough(pipe, bytes) == bytes);
     EXPECT_GT(interrupter.interruptions(), 0);
 }
 
-// A blocking write to a full pipe that a signal without SA_RESTART
-// interrupts fails with EINTR before any byte goes: it is made again.
-TEST(WriteAllBlockingInterrupted, WritesAgain) {
-    const std::string bytes = numbered(300'000);
-    DrainedPipe pipe(DrainedPipe::Start::fullAndBlocking);
-    const testing_support::Interrupter interrupter;
-    EXPECT_TRUE(writtenThrough(pipe, bytes) == bytes);
-    EXPECT_GT(interrupter.interruptions(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(FullPipe, WriteAllInterruptedTest,
+                         ::testing::Values(DrainedPipe::Start::full,
+                                           DrainedPipe::Start::fullAndBlocking),
+                         [](const auto& row) {
+                             return row.param == DrainedPipe::Start::full ? "NonBlocking"
+                                                                          : "Blocking";
+                         });
 
 // With no descriptor left to open (ulimit -n 0), the wait works all the same.
 TEST(WriteAllWithoutDescriptorsLeft, GoesOnWaiting) {
