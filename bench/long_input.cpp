@@ -74,7 +74,7 @@ public:
 
     // Options that give a program this file as its standard input.
     [[nodiscard]] process::Options asInput(process::Options options = {}) const {
-        options.input = process::Input::file;
+        options.input = process::InputFrom::file;
         options.inputFile = path_;
         return options;
     }

@@ -1,7 +1,5 @@
 #include "console/input.hpp"
 
-#include "console/platform.hpp"
-
 #include <bit>
 #include <cstdint>
 
@@ -66,28 +64,10 @@ bool isZero(int c) {
     return c == '0';
 }
 
-long readDescriptor(void* source, char* buffer, std::size_t size) {
-    return readSome(*static_cast<const int*>(source), buffer, size);
-}
-
-long endOfInput(void* /*source*/, char* /*buffer*/, std::size_t /*size*/) {
-    return 0;
-}
-
 } // namespace
-
-Input::Input(int descriptor, char* buffer, std::size_t size)
-    : Input(readDescriptor, &descriptor_, buffer, size) {
-    descriptor_ = descriptor;
-}
 
 Input::Input(Read read, void* source, char* buffer, std::size_t size)
     : read_(read), source_(source), buffer_(buffer), size_(size), next_(buffer), end_(buffer) {}
-
-Input::Input(std::string_view bytes) : Input(endOfInput, nullptr, nullptr, 0) {
-    next_ = bytes.data();
-    end_ = bytes.data() + bytes.size();
-}
 
 bool Input::refill() {
     if (ended_ || failed_) {

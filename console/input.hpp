@@ -5,9 +5,10 @@
 
 namespace console {
 
-// Where a dialogue's numbers come from: standard input's descriptor, read in
-// blocks through the seam (console/platform.hpp), or, for tests and fuzzing,
-// bytes in memory or any function that hands bytes over. The readers scan
+// Where a dialogue's numbers come from: a function that reads a block of
+// bytes, and what it reads from: standard input's descriptor through the
+// seam (console/platform.hpp, as console/standard_streams.cpp reads it), or,
+// for tests and fuzzing, bytes that a function hands over. The readers scan
 // the block that was read last, and what a number leaves of it stays there
 // for the next read; the source is read again only once all of the block is
 // taken, so that a reader that has its number returns without waiting.
@@ -21,11 +22,8 @@ public:
     // waiting is its own.
     using Read = long (*)(void* source, char* buffer, std::size_t size);
 
-    // Reads the descriptor with readSome, in blocks of the buffer's size.
-    Input(int descriptor, char* buffer, std::size_t size);
+    // Reads the source into the buffer, in blocks of the buffer's size.
     Input(Read read, void* source, char* buffer, std::size_t size);
-    // The bytes, which must outlive this, then the end of input.
-    explicit Input(std::string_view bytes);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
     ~Input() = default;
@@ -61,7 +59,6 @@ private:
     std::size_t size_;
     const char* next_;
     const char* end_;
-    int descriptor_ = -1;
     bool ended_ = false;
     bool failed_ = false;
 };

@@ -3,16 +3,6 @@
 #include "console/platform.hpp"
 
 namespace console {
-namespace {
-
-bool deliverToDescriptor(void* sink, const char* bytes, std::size_t size) {
-    return writeAll(*static_cast<const int*>(sink), bytes, size);
-}
-
-} // namespace
-
-Output::Output(int descriptor)
-    : deliver_(deliverToDescriptor), sink_(&descriptor_), descriptor_(descriptor) {}
 
 void Output::write(const char* bytes, std::size_t size) {
     lost_ = lost_ || !deliver_(sink_, bytes, size);

@@ -8,8 +8,10 @@ namespace console {
 // sysexits.h's EX_IOERR.
 inline constexpr int kOutputLost = 74;
 
-// Where a dialogue's texts go: a file descriptor, or, for tests and fuzzing
-// that keep them in memory, any function that takes the bytes. Each text is
+// Where a dialogue's texts go: a function that takes the bytes, and what it
+// gives them to: standard output's descriptor through writeAll (as
+// console/standard_streams.cpp writes it), or, for tests and fuzzing that
+// keep them in memory, anything else. Each text is
 // handed on whole as it is written, so that a prompt shows before the program
 // waits for input. Once a text is lost, none after it is sent: what arrives
 // is always the beginning of the dialogue, in order.
@@ -18,8 +20,6 @@ public:
     // Takes all of the bytes, or returns false where they could not all be taken.
     using Deliver = bool (*)(void* sink, const char* bytes, std::size_t size);
 
-    // Writes to the descriptor with writeAll.
-    explicit Output(int descriptor);
     Output(Deliver deliver, void* sink) : deliver_(deliver), sink_(sink) {}
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -36,7 +36,6 @@ public:
 private:
     Deliver deliver_;
     void* sink_;
-    int descriptor_ = -1;
     bool lost_ = false;
 };
 

@@ -28,7 +28,7 @@ std::span<const outcomes::Outcome> outcomesOf(std::string_view calculator) {
 void checkDialogue(std::string_view calculator, Dialogue dialogue, const std::uint8_t* data,
                    std::size_t size) {
     const std::span<const outcomes::Outcome> all = outcomesOf(calculator);
-    const Input input(data, size);
+    const FuzzBytes input(data, size);
     std::string first;
     for (const std::size_t perRead : testing_support::kWaysOfReading) {
         testing_support::InputBytes source = input.source(perRead);

@@ -18,14 +18,14 @@
 
 namespace fuzz {
 
-class Input {
+class FuzzBytes {
 public:
-    Input(const std::uint8_t* data, std::size_t size)
+    FuzzBytes(const std::uint8_t* data, std::size_t size)
         : bytes_(reinterpret_cast<const char*>(data), size),
           text_(bytes_.substr(0, bytes_.find('\0'))) {}
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
-    ~Input() = default;
+    FuzzBytes(const FuzzBytes&) = delete;
+    FuzzBytes& operator=(const FuzzBytes&) = delete;
+    ~FuzzBytes() = default;
 
     // The bytes, as many to each read as perRead says.
     [[nodiscard]] testing_support::InputBytes source(std::size_t perRead) const {
@@ -60,7 +60,7 @@ private:
 
 // Reports a finding with the input that gave it, what was expected of it and
 // what came instead, then aborts, so that libFuzzer keeps the input.
-[[noreturn]] inline void fail(const Input& input, const char* what, const std::string& expected,
+[[noreturn]] inline void fail(const FuzzBytes& input, const char* what, const std::string& expected,
                               const std::string& got) {
     (void)std::fprintf(stderr, "finding: %s\n  input:    %s\n  expected: %s\n  got:      %s\n",
                        what, testing_support::escaped(input.bytes()).c_str(), expected.c_str(),

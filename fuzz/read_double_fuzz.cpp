@@ -17,7 +17,7 @@ namespace {
 
 // The reader, with the bytes handed over as perRead says, against the C
 // library's own reading of them.
-void checkReading(const fuzz::Input& input, std::size_t perRead) {
+void checkReading(const fuzz::FuzzBytes& input, std::size_t perRead) {
     testing_support::InputBytes source = input.source(perRead);
     const auto ours = console::readDouble(source.get());
     const auto consumed = static_cast<long>(input.bytes().size() - source.rest().size());
@@ -56,7 +56,7 @@ void checkReading(const fuzz::Input& input, std::size_t perRead) {
 
 // NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::Input input(data, size);
+    const fuzz::FuzzBytes input(data, size);
     for (const std::size_t perRead : testing_support::kWaysOfReading) {
         checkReading(input, perRead);
     }

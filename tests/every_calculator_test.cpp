@@ -43,7 +43,7 @@ using process::kWakeUpsBesides;
 // The most a program may take to do what it does at once, without waiting
 // for anything: a bound that holds for a program's start on one busy core
 // under an emulator, where one that waited for its input would never end.
-constexpr auto kAtOnce = 20s;
+constexpr auto kLongestRunWithoutAWait = 20s;
 
 constexpr int kOutputLost = 74;
 
@@ -98,7 +98,8 @@ using WithoutInputTest = EveryCalculatorTest;
 // (0<&-), as with an empty pipe.
 TEST_P(WithoutInputTest, IsTheEndOfInput) {
     const auto plain = plainRun("");
-    for (const process::Input input : {process::Input::devNull, process::Input::closed}) {
+    for (const process::InputFrom input :
+         {process::InputFrom::devNull, process::InputFrom::closed}) {
         process::Options options;
         options.input = input;
         EXPECT_TRUE(sameAs(plain, process::run(program(), {}, options)));
@@ -146,7 +147,7 @@ using LostOutputTest = EveryCalculatorTest;
 // To a full disk or a closed standard output, status 74 overrides whatever
 // the checks found, so that a script never takes a lost answer for one.
 TEST_P(LostOutputTest, EndsWithStatus74) {
-    for (const process::Output output : {process::Output::devFull, process::Output::closed}) {
+    for (const process::OutputTo output : {process::OutputTo::devFull, process::OutputTo::closed}) {
         process::Options options;
         options.output = output;
         for (const std::string& input : {kAnswer, kUnreadable}) {
@@ -160,13 +161,13 @@ TEST_P(LostOutputTest, EndsWithStatus74) {
 // Where not even the prompt can be written, no one can answer it: the run
 // ends at once, without waiting for the input that stays open, with status 74.
 TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
-    for (const process::Output output : {process::Output::devFull, process::Output::closed}) {
+    for (const process::OutputTo output : {process::OutputTo::devFull, process::OutputTo::closed}) {
         process::Options options;
         options.output = output;
         const auto result = process::againWhereLost(
-            [&] { return process::Session(program(), options).finish(kAtOnce); });
+            [&] { return process::Session(program(), options).finish(kLongestRunWithoutAWait); });
         EXPECT_TRUE(ranAsExpected(result, "", kOutputLost))
-            << "with standard output " << (output == process::Output::closed ? "closed" : "full");
+            << "with standard output " << (output == process::OutputTo::closed ? "closed" : "full");
     }
 }
 
@@ -178,12 +179,12 @@ TEST_P(LostOutputTest, EndsAtOnceWhereThePromptIsLost) {
 TEST_P(LostOutputTest, EndsAtOnceWhereTheOutputsReaderIsGone) {
     for (const bool ignoreSigpipe : {false, true}) {
         process::Options options;
-        options.output = process::Output::readerGone;
+        options.output = process::OutputTo::readerGone;
         options.ignoreSigpipe = ignoreSigpipe;
         const auto result = process::againWhereLost(
-            [&] { return process::Session(program(), options).finish(kAtOnce); });
+            [&] { return process::Session(program(), options).finish(kLongestRunWithoutAWait); });
         const char* const sigpipe = ignoreSigpipe ? "ignored" : "at its default";
-        if (ignoreSigpipe || !programs::getSignals()) {
+        if (ignoreSigpipe || !programs::endedBySignals()) {
             EXPECT_TRUE(ranAsExpected(result, "", kOutputLost)) << "SIGPIPE " << sigpipe;
         } else {
             EXPECT_EQ(result.signal, SIGPIPE) << "exited with " << result.exitStatus;
@@ -209,13 +210,13 @@ TEST_P(LostOutputTest, EndsAtOnceWhereAnyPromptIsLost) {
     const std::size_t prompts = lengthOfThePrompts(GetParam());
     ASSERT_GT(prompts, 0U) << "tests/outcomes.hpp has no outcomes of " << GetParam();
     process::Options options;
-    options.output = process::Output::file;
+    options.output = process::OutputTo::file;
     options.outputFile = ::testing::TempDir() + "lost-prompt-" + std::to_string(getpid());
     for (std::size_t length = 0; length < prompts; ++length) {
         options.outputFileLimit = static_cast<long>(length);
         process::Session session(program(), options);
         session.send("12\n");
-        EXPECT_TRUE(ranAsExpected(session.finish(kAtOnce), "", kOutputLost))
+        EXPECT_TRUE(ranAsExpected(session.finish(kLongestRunWithoutAWait), "", kOutputLost))
             << "with room for " << length << " of the " << prompts << " bytes of the prompts";
     }
     (void)std::remove(options.outputFile.c_str());
@@ -238,7 +239,7 @@ std::string contentsOf(const std::string& path) {
 // length, the run is the plain one.
 TEST_P(LostOutputTest, EndsWithStatus74WhereverTheFileStopsGrowing) {
     process::Options options;
-    options.output = process::Output::file;
+    options.output = process::OutputTo::file;
     options.outputFile = ::testing::TempDir() + "lost-output-" + std::to_string(getpid());
     for (const std::string& input : {kAnswer, kUnreadable}) {
         const auto plain = plainRun(input);
@@ -265,7 +266,7 @@ TEST_P(LostOutputTest, EndsWithStatus74WhereStandardOutputFailsToClose) {
     GTEST_SKIP() << "strace is not installed";
 #else
     process::Options options;
-    options.output = process::Output::file;
+    options.output = process::OutputTo::file;
     options.outputFile = ::testing::TempDir() + "failed-close-" + std::to_string(getpid());
     options.arguments = {"-qq",         "-P",     options.outputFile,       "-e",
                          "trace=close", "-e",     "inject=close:error=EIO", "-o",
@@ -288,7 +289,7 @@ using WritesTest = EveryCalculatorTest;
 // comes as one write, and the text after them as one more.
 TEST_P(WritesTest, AreOneForEachText) {
     process::Options options;
-    options.output = process::Output::writes;
+    options.output = process::OutputTo::writes;
     for (const outcomes::Outcome& outcome : outcomes::of(GetParam())) {
         const auto result = process::run(program(), {Chunk{std::string(outcome.example)}}, options);
         std::vector<std::string> texts;
@@ -567,7 +568,7 @@ constexpr auto kMostReadsOfTheLongFile =
 
 process::Result runOnAFileOf(const std::string& program, std::size_t digits) {
     process::Options options;
-    options.input = process::Input::file;
+    options.input = process::InputFrom::file;
     options.inputFile = ::testing::TempDir() + "digits-" + std::to_string(getpid());
     options.measured = true;
     if (std::FILE* file = std::fopen(options.inputFile.c_str(), "wb")) {

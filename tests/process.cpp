@@ -41,8 +41,8 @@ std::array<int, 2> makePipe() {
 
 // The ends of the program's standard output as the options ask for it: the
 // reader's first, then the program's.
-std::array<int, 2> makeOutput(Output output) {
-    if (output != Output::writes) {
+std::array<int, 2> makeOutput(OutputTo output) {
+    if (output != OutputTo::writes) {
         return makePipe();
     }
     std::array<int, 2> ends{};
@@ -185,24 +185,24 @@ void defaultSignals() {
         startOnTerminal(terminal, err);
     } else {
         (void)setpgid(0, 0);
-        if (options.input == Input::pipe) {
+        if (options.input == InputFrom::pipe) {
             dup2(in, 0);
             if (options.nonBlockingInput) {
                 fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
             }
-        } else if (options.input == Input::devNull) {
+        } else if (options.input == InputFrom::devNull) {
             openOn(0, "/dev/null", O_RDONLY, err);
-        } else if (options.input == Input::file) {
+        } else if (options.input == InputFrom::file) {
             openOn(0, options.inputFile.c_str(), O_RDONLY, err);
         } else {
             close(0);
         }
-        if (options.output == Output::pipe || options.output == Output::readerGone ||
-            options.output == Output::writes) {
+        if (options.output == OutputTo::pipe || options.output == OutputTo::readerGone ||
+            options.output == OutputTo::writes) {
             dup2(out, 1);
-        } else if (options.output == Output::devFull) {
+        } else if (options.output == OutputTo::devFull) {
             openOn(1, "/dev/full", O_WRONLY, err);
-        } else if (options.output == Output::file) {
+        } else if (options.output == OutputTo::file) {
             openOn(1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, err);
         } else {
             close(1);
@@ -263,7 +263,7 @@ Session::Session(const std::string& program, const Options& options) {
     (void)kProcessReady;
     const auto in = makePipe();
     auto out = makeOutput(options.output);
-    if (options.output == Output::readerGone) {
+    if (options.output == OutputTo::readerGone) {
         // Before the program starts, so that not even its first write finds it.
         closeFd(out[0]);
     }
@@ -275,7 +275,7 @@ Session::Session(const std::string& program, const Options& options) {
         fillerLeft_ = testing_support::fillPipe(out[1]);
     }
     readOutputFrom_ = Clock::now() + options.fullOutputFor;
-    writesKeptApart_ = options.output == Output::writes;
+    writesKeptApart_ = options.output == OutputTo::writes;
 
     std::vector<std::string> words = kEmulator;
     if (options.measured) {
@@ -320,7 +320,7 @@ Session::Session(const std::string& program, const Options& options) {
         stdin_ = terminal.master;
         stdout_ = fcntl(terminal.master, F_DUPFD_CLOEXEC, 0);
     }
-    if (options.input != Input::pipe) {
+    if (options.input != InputFrom::pipe) {
         closeFd(stdin_);
     }
     if (stdin_ >= 0) {

@@ -19,7 +19,7 @@
 namespace process {
 
 // Where the program's standard input comes from.
-enum class Input {
+enum class InputFrom {
     pipe,    // a pipe that the test writes to
     devNull, // /dev/null: end of input at once
     closed,  // no file descriptor 0 at all
@@ -27,7 +27,7 @@ enum class Input {
 };
 
 // Where the program's standard output goes.
-enum class Output {
+enum class OutputTo {
     pipe,       // a pipe that the test reads
     devFull,    // /dev/full: every write fails, as on a full disk
     closed,     // no file descriptor 1 at all
@@ -37,14 +37,14 @@ enum class Output {
 };
 
 struct Options {
-    Input input = Input::pipe;
-    Output output = Output::pipe;
+    InputFrom input = InputFrom::pipe;
+    OutputTo output = OutputTo::pipe;
     std::vector<std::string> arguments;
     // The program's environment, "NAME=value" each; unset, this process's.
     std::optional<std::vector<std::string>> environment;
-    std::string inputFile;  // with Input::file
-    std::string outputFile; // with Output::file
-    // With Output::file: the largest file the program may write (its
+    std::string inputFile;  // with InputFrom::file
+    std::string outputFile; // with OutputTo::file
+    // With OutputTo::file: the largest file the program may write (its
     // RLIMIT_FSIZE), past which a write fails with EFBIG; SIGXFSZ is ignored,
     // so that the program sees the failure instead of being killed. -1: none.
     long outputFileLimit = -1;
@@ -58,7 +58,7 @@ struct Options {
     // pipe that another program left in O_NONBLOCK mode: a read that finds
     // no data yet fails with EAGAIN.
     bool nonBlockingInput = false;
-    // With Output::pipe: the program's end of the output pipe is non-blocking
+    // With OutputTo::pipe: the program's end of the output pipe is non-blocking
     // and the pipe is full as the program starts; the test reads nothing of
     // it for this long, as a slow reader, or until Session::releaseOutput, so
     // that a write fails with EAGAIN until then. What filled it is not part
@@ -81,7 +81,7 @@ using testing_support::Chunk;
 
 struct Result {
     std::string out;
-    // With Output::writes: the bytes of each write, in order; out holds them
+    // With OutputTo::writes: the bytes of each write, in order; out holds them
     // all.
     std::vector<std::string> writes;
     std::string err;
@@ -209,7 +209,7 @@ private:
     bool closeWhenSent_ = false;
     Clock::time_point readOutputFrom_; // see Options::fullOutputFor
     std::size_t fillerLeft_ = 0;       // bytes of the filler not read yet
-    bool writesKeptApart_ = false;     // see Output::writes
+    bool writesKeptApart_ = false;     // see OutputTo::writes
     std::deque<Chunk> pending_;
     std::size_t pendingOffset_ = 0;
     Result result_;

@@ -184,7 +184,7 @@ TEST(SessionStart, GivesTheProgramDefaultSignals) {
 // program starts, saying why, rather than going on without it.
 TEST(SessionStart, SaysWhyItCouldNotSetUpTheRun) {
     process::Options options;
-    options.output = process::Output::file;
+    options.output = process::OutputTo::file;
     options.outputFile =
         ::testing::TempDir() + "no-such-folder-" + std::to_string(getpid()) + "/output";
     const process::Result result = misbehave({"exit", "0"}, options);
@@ -207,7 +207,7 @@ TEST(SessionInput, SendsEveryByteOnce) {
 
 struct DescriptorsCase {
     const char* name;
-    process::Input input;
+    process::InputFrom input;
     bool nonBlockingInput;
     bool fullOutput;
     const char* said;
@@ -236,21 +236,21 @@ TEST_P(SessionDescriptorsTest, AreAsTheOptionsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, SessionDescriptorsTest,
-    ::testing::Values(DescriptorsCase{"AsGiven", process::Input::pipe, false, false,
+    ::testing::Values(DescriptorsCase{"AsGiven", process::InputFrom::pipe, false, false,
                                       "input blocking, output writable\n"},
-                      DescriptorsCase{"NonBlockingInput", process::Input::pipe, true, false,
+                      DescriptorsCase{"NonBlockingInput", process::InputFrom::pipe, true, false,
                                       "input non-blocking, output writable\n"},
-                      DescriptorsCase{"ClosedInput", process::Input::closed, false, false,
+                      DescriptorsCase{"ClosedInput", process::InputFrom::closed, false, false,
                                       "input closed, output writable\n"},
-                      DescriptorsCase{"FullOutput", process::Input::pipe, false, true,
+                      DescriptorsCase{"FullOutput", process::InputFrom::pipe, false, true,
                                       "input blocking, output full\n"}),
     [](const ::testing::TestParamInfo<DescriptorsCase>& row) { return row.param.name; });
 
-// With Output::writes, each write of the program comes apart, as it was
+// With OutputTo::writes, each write of the program comes apart, as it was
 // made: a text written in two writes is two.
 TEST(SessionOutput, KeepsEachWriteApart) {
     process::Options options;
-    options.output = process::Output::writes;
+    options.output = process::OutputTo::writes;
     const process::Result result = misbehave({"write", "prompt: ", "x ", "is 1"}, options);
     EXPECT_EQ(result.out, "prompt: x is 1");
     EXPECT_EQ(result.writes, (std::vector<std::string>{"prompt: ", "x ", "is 1"}));
@@ -262,7 +262,7 @@ TEST(SessionOutput, KeepsEachWriteApart) {
 // SIGPIPE as the options say.
 TEST(SessionOutput, ReaderGoneGivesSigpipeOrEpipe) {
     process::Options options;
-    options.output = process::Output::readerGone;
+    options.output = process::OutputTo::readerGone;
     const process::Result signalled = misbehave({"write", "x"}, options);
     EXPECT_EQ(signalled.signal, SIGPIPE);
     EXPECT_EQ(signalled.err, "");
@@ -427,7 +427,7 @@ TEST(SessionPeakMemory, IsTheProgramsOwn) {
 TEST(SessionPeakMemory, KeepsHowTheProgramEnded) {
     process::Options measured;
     measured.measured = true;
-    measured.output = process::Output::readerGone;
+    measured.output = process::OutputTo::readerGone;
     const process::Result result = misbehave({"write", "x"}, measured);
     EXPECT_EQ(result.signal, SIGPIPE);
     EXPECT_EQ(result.err, "");

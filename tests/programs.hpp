@@ -42,7 +42,7 @@ inline bool programsPowRoundsAsProducts(testing_support::Power power) {
 // they leave them at their default action, as SIGPIPE where the reader of
 // their output is gone. The Windows build's get none, and the test preset
 // windows-end-to-end says so as CALCULATORS_PROGRAMS_SIGNALS=none.
-inline bool getSignals() {
+inline bool endedBySignals() {
     const char* signals = std::getenv("CALCULATORS_PROGRAMS_SIGNALS");
     return signals == nullptr || std::string_view(signals) != "none";
 }

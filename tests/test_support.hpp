@@ -5,13 +5,13 @@
 
 #include "console/input.hpp"
 #include "console/output.hpp"
+#include "console/platform.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,25 +85,21 @@ public:
     static constexpr std::size_t kWhole = 0;
 
     explicit InputBytes(std::string_view bytes, std::size_t perRead = kWhole)
-        : bytes_(bytes), buffer_(perRead) {
-        if (perRead == kWhole) {
-            input_.emplace(std::string_view(bytes_));
-        } else {
-            input_.emplace(handOver, this, buffer_.data(), buffer_.size());
-        }
-    }
+        : bytes_(bytes),
+          buffer_(perRead == kWhole ? std::max<std::size_t>(bytes.size(), 1) : perRead),
+          input_(handOver, this, buffer_.data(), buffer_.size()) {}
     InputBytes(const InputBytes&) = delete;
     InputBytes& operator=(const InputBytes&) = delete;
     ~InputBytes() = default;
 
-    [[nodiscard]] console::Input& get() { return *input_; }
+    [[nodiscard]] console::Input& get() { return input_; }
 
     // What the readers left unread.
     [[nodiscard]] std::string rest() {
         std::string unread;
-        for (int c = input_->peek(); c != console::Input::kNone; c = input_->peek()) {
+        for (int c = input_.peek(); c != console::Input::kNone; c = input_.peek()) {
             unread.push_back(static_cast<char>(c));
-            input_->take();
+            input_.take();
         }
         return unread;
     }
@@ -120,8 +116,14 @@ private:
     std::string bytes_;
     std::size_t handedOver_ = 0;
     std::vector<char> buffer_;
-    std::optional<console::Input> input_;
+    console::Input input_;
 };
+
+// Reads the descriptor that source points to through the seam, as a program
+// reads its standard input.
+inline long readDescriptor(void* source, char* buffer, std::size_t size) {
+    return console::readSome(*static_cast<const int*>(source), buffer, size);
+}
 
 // Each way a source hands the bytes over that the readers' tests and the
 // fuzz targets read them in: in one block, as from a file, and a byte to each

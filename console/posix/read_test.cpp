@@ -48,7 +48,7 @@ public:
         if (mode == Mode::nonBlocking) {
             (void)fcntl(readEnd_, F_SETFL, fcntl(readEnd_, F_GETFL) | O_NONBLOCK);
         }
-        input_.emplace(readEnd_, buffer_.data(), buffer_.size());
+        input_.emplace(testing_support::readDescriptor, &readEnd_, buffer_.data(), buffer_.size());
         writer_ = std::thread([parts = std::move(parts), fd = ends[1]] {
             for (const std::string& part : parts) {
                 std::this_thread::sleep_for(100ms);

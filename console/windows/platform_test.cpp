@@ -9,6 +9,8 @@
 #include "console/platform.hpp"
 #include "console/read.hpp"
 
+#include "tests/test_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -128,7 +130,8 @@ TEST(ReadFailures, AreFailuresNotTheEnd) {
     char buffer[16];
     EXPECT_EQ(console::readSome(pipe.writeEnd(), buffer, sizeof buffer), -1);
     EXPECT_EQ(console::readSome(-1, buffer, sizeof buffer), -1);
-    console::Input input(pipe.writeEnd(), buffer, sizeof buffer);
+    int writeEnd = pipe.writeEnd();
+    console::Input input(testing_support::readDescriptor, &writeEnd, buffer, sizeof buffer);
     EXPECT_EQ(console::readInt(input).status, console::IntStatus::noNumber);
     EXPECT_TRUE(input.failed());
 }
