@@ -88,20 +88,16 @@ if(CALCULATORS_TESTING)
   set_tests_properties(pow_endings PROPERTIES ENVIRONMENT CALCULATORS_PROGRAMS_LOSE_RUNS=1)
   # The pages as the .zip carries them are Windows text files, each showing
   # an example of every status it lists but 74.
-  set(pages "")
-  foreach(calculator IN LISTS CALCULATORS)
-    list(APPEND pages ${CMAKE_BINARY_DIR}/man/${calculator}.txt)
-  endforeach()
+  list(TRANSFORM CALCULATORS REPLACE "^(.+)$" "${CMAKE_BINARY_DIR}/man/\\1.txt"
+       OUTPUT_VARIABLE pages)
   add_test(NAME pages COMMAND ${CALCULATORS_SHELL} ${PROJECT_SOURCE_DIR}/tests/check-pages windows
                               ${pages})
   set_tests_properties(pages PROPERTIES TIMEOUT 30 LABELS documents)
   # NOTICES.txt of the .zip gives the notices of exactly the runtime's parts
   # that the link maps show in the programs; and its check, on maps and
   # notices that break it.
-  set(maps "")
-  foreach(calculator IN LISTS CALCULATORS)
-    list(APPEND maps ${CMAKE_BINARY_DIR}/maps/${calculator}.map)
-  endforeach()
+  list(TRANSFORM CALCULATORS REPLACE "^(.+)$" "${CMAKE_BINARY_DIR}/maps/\\1.map"
+       OUTPUT_VARIABLE maps)
   add_test(NAME notices COMMAND ${PROJECT_SOURCE_DIR}/tools/check-notices
                                 ${PROJECT_SOURCE_DIR}/packaging/NOTICES-windows.txt ${maps})
   add_test(NAME check-notices
