@@ -113,16 +113,16 @@ struct Sample {
     std::string output;
     int status = -1;
 
-    void add(const PeakRun& run) {
-        seconds.push_back(run.result.cpuSeconds);
-        peaksKiB.push_back(run.peakKiB);
-        output = run.result.out;
-        status = run.result.exitStatus;
+    void add(const process::Result& run) {
+        seconds.push_back(run.cpuSeconds);
+        peaksKiB.push_back(run.peakResidentKiB);
+        output = run.out;
+        status = run.exitStatus;
     }
 };
 
-PeakRun runOnce(const std::string& program, const LongCase& longCase, std::size_t size,
-                const InputFile* file) {
+process::Result runOnce(const std::string& program, const LongCase& longCase, std::size_t size,
+                        const InputFile* file) {
     if (file != nullptr) {
         return runMeasuringPeak(program, {}, file->asInput());
     }

@@ -47,20 +47,13 @@ template <class T> T median(std::vector<T> values) {
 }
 
 // One run of the program, measuring its peak resident memory as the tests'
-// runner measures it (Options::measured).
-struct PeakRun {
-    process::Result result;
-    long peakKiB = -1;
-};
-
-inline PeakRun runMeasuringPeak(const std::string& program,
-                                const std::vector<process::Chunk>& input,
-                                process::Options options = {}) {
+// runner measures it (Options::measured): Result::peakResidentKiB.
+inline process::Result runMeasuringPeak(const std::string& program,
+                                        const std::vector<process::Chunk>& input,
+                                        process::Options options = {}) {
     options = inEmptyEnvironment(options);
     options.measured = true;
-    PeakRun run{process::run(program, input, options)};
-    run.peakKiB = run.result.peakResidentKiB;
-    return run;
+    return process::run(program, input, options);
 }
 
 inline void readWhole(const std::string& path) {

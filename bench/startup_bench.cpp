@@ -46,7 +46,7 @@ long peakMemory(const std::string& program, const std::vector<process::Chunk>& i
     std::vector<long> peaks;
     peaks.reserve(kRuns);
     for (std::size_t i = 0; i < kRuns; ++i) {
-        peaks.push_back(bench::runMeasuringPeak(program, input).peakKiB);
+        peaks.push_back(bench::runMeasuringPeak(program, input).peakResidentKiB);
     }
     return bench::median(peaks);
 }
