@@ -1,15 +1,16 @@
 # Run by the target packages as
 #   cmake -DBUILD=<build tree> -DSOURCE=<source tree> -DNAME=<package>
-#         -DTARBALL=<name of the .tar.gz, without .tar.gz>
-#         -DBINDIR=<CMAKE_INSTALL_BINDIR> -DOBJCOPY=<objcopy> -P BinaryPackages.cmake
-# makes the .deb and the .tar.gz in BUILD, each written once by its format's
-# own tool from a tree installed for it:
-#   the .deb     dpkg-shlibdeps for Depends, dpkg-gencontrol for the control
-#                file (Installed-Size as it counts it), dpkg-deb to pack it;
-#                the programs and manual pages with Debian's copyright and
-#                changelog (the components Unspecified and debian), the
-#                programs without the compiler's .comment, as Debian's own
-#                builds strip them;
+#         -DTARBALL=<name of the .tar.gz, without .tar.gz> -P BinaryPackages.cmake
+# makes the .deb and the .tar.gz in BUILD, each by its format's own tools
+# from a tree installed for it:
+#   the .deb     debhelper, as a Debian package's build makes one, in BUILD/deb:
+#                debian/control (written at configure), debian/changelog
+#                (packaging/changelog), debian/copyright (LICENSE) and the
+#                install in debian/<package>. dh_strip strips the programs as
+#                Debian's builds do, dh_installchangelogs makes the installed
+#                CHANGES.md the upstream changelog, dh_shlibdeps finds
+#                Depends, dh_gencontrol counts Installed-Size, dh_md5sums
+#                sums every file;
 #   the .tar.gz  tar, of what cmake --install puts in place (Unspecified and
 #                license) in a folder of its own name.
 # Packages of the same sources are the same bytes: every file is dated
@@ -34,13 +35,6 @@ function(run_quietly)
   endif()
 endfunction()
 
-function(require tool package)
-  find_program(found_${tool} ${tool})
-  if(NOT found_${tool})
-    message(FATAL_ERROR "${tool} is not installed: install ${package}")
-  endif()
-endfunction()
-
 # install_tree(<root> <prefix> <component>...): the components installed in
 # prefix under root (DESTDIR), stripped.
 function(install_tree root prefix)
@@ -51,33 +45,20 @@ function(install_tree root prefix)
   endforeach()
 endfunction()
 
-require(dpkg-deb dpkg)
-require(dpkg-gencontrol dpkg-dev)
-require(dpkg-shlibdeps dpkg-dev)
+require(dh_builddeb debhelper)
 
-# The .deb, from a tree laid out as Debian's own builds lay it out:
-# debian/control, debian/<package> and debian/<package>/DEBIAN.
+# The .deb.
 set(work ${BUILD}/deb)
-set(tree ${work}/debian/${NAME})
-file(REMOVE_RECURSE ${tree})
-install_tree(${tree} /usr Unspecified debian)
-file(MAKE_DIRECTORY ${tree}/DEBIAN)
-file(GLOB programs ${tree}/usr/${BINDIR}/*)
-foreach(program IN LISTS programs)
-  run(${OBJCOPY} --remove-section=.comment ${program})
+file(REMOVE_RECURSE ${work}/debian/${NAME} ${work}/debian/.debhelper)
+file(COPY_FILE ${SOURCE}/packaging/changelog ${work}/debian/changelog)
+file(COPY_FILE ${SOURCE}/LICENSE ${work}/debian/copyright)
+install_tree(${work}/debian/${NAME} /usr Unspecified)
+foreach(step dh_installdocs dh_installchangelogs dh_compress dh_fixperms
+             "dh_strip;--no-automatic-dbgsym" dh_shlibdeps dh_installdeb dh_gencontrol dh_md5sums)
+  run(${step} WORKING_DIRECTORY ${work})
 endforeach()
-run(dpkg-shlibdeps -Tdebian/substvars ${programs} WORKING_DIRECTORY ${work})
-run(dpkg-gencontrol -p${NAME} -l${SOURCE}/packaging/changelog -Tdebian/substvars
-    -Pdebian/${NAME} -fdebian/files WORKING_DIRECTORY ${work})
-file(GLOB_RECURSE installed RELATIVE ${tree} ${tree}/usr/*)
-set(md5sums "")
-foreach(file IN LISTS installed)
-  file(MD5 ${tree}/${file} sum)
-  string(APPEND md5sums "${sum}  ${file}\n")
-endforeach()
-file(WRITE ${tree}/DEBIAN/md5sums "${md5sums}")
-fix_modes_and_dates(${tree} ${date})
-run(dpkg-deb --root-owner-group -Zgzip -z9 --build ${tree} ${BUILD})
+fix_modes_and_dates(${work}/debian/${NAME} ${date})
+run(dh_builddeb --destdir=${BUILD} WORKING_DIRECTORY ${work})
 
 # The .tar.gz.
 set(tree ${BUILD}/tarball/${TARBALL})

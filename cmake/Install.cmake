@@ -2,35 +2,19 @@ include_guard(GLOBAL)
 include(GNUInstallDirs)
 
 # What is installed beside the programs: their manual pages (by
-# add_calculator). LICENSE is installed only when asked for, as the
-# component license, in CMAKE_INSTALL_DOCDIR (share/doc/console-calculators
-# unless the packager says otherwise): each distribution carries the licence
-# its own way (Debian in its copyright file, Fedora with %license, Arch in
-# /usr/share/licenses), and a default install that put it anywhere would
-# have every packager remove or move it. The .deb takes the component
-# debian: the copyright in Debian's machine-readable format and the Debian
-# changelog, where Debian wants them whatever DOCDIR says, and the .rpm the
-# component rpm, LICENSE where Fedora wants it (cmake/PackageTime.cmake
-# picks the components per package). Manual pages
-# and the changelog are installed compressed with gzip -9n, which keeps no
-# name or time inside, so that two builds of the same sources give the same
-# bytes.
+# add_calculator) and CHANGES.md, in CMAKE_INSTALL_DOCDIR
+# (share/doc/console-calculators unless the packager says otherwise).
+# LICENSE is installed only when asked for, as the
+# component license, in CMAKE_INSTALL_DOCDIR: each distribution carries the
+# licence its own way (Debian in its copyright file, Fedora with %license,
+# Arch in /usr/share/licenses), and a default install that put it anywhere
+# would have every packager remove or move it. The .rpm takes the component
+# rpm, LICENSE where Fedora wants it (cmake/PackageTime.cmake picks the
+# components per package); debhelper makes the .deb's copyright file.
+# Manual pages are installed compressed with gzip -9n, which keeps no name
+# or time inside, so that two builds of the same sources give the same bytes.
 set(CALCULATORS_PACKAGE_NAME ${PROJECT_NAME})
-set(CALCULATORS_DEBIAN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CALCULATORS_PACKAGE_NAME})
 find_program(GZIP gzip REQUIRED)
-
-# install_compressed(<source> <destination> [COMPONENT <component>])
-function(install_compressed source destination)
-  get_filename_component(name ${source} NAME)
-  set(copy ${CMAKE_BINARY_DIR}/compressed/${name})
-  add_custom_command(OUTPUT ${copy}.gz
-                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
-                     COMMAND ${GZIP} -9nf ${copy}
-                     DEPENDS ${source}
-                     COMMENT "Compressing ${name}"
-                     VERBATIM)
-  install_built(${copy}.gz ${destination} ${ARGN})
-endfunction()
 
 # The date of the sources, as the build last found it: the manual pages are
 # dated with it. It is looked up at every build, and the file changes only
@@ -80,20 +64,13 @@ function(install_manual_page name)
   add_dependencies(build_${name}.1.gz source_date)
 endfunction()
 
-# install_built(<file> <destination> [COMPONENT <component>]): the file is
-# made by a custom command of the caller's, with every build; a component
-# given is installed only when asked for.
+# install_built(<file> <destination>): the file is made by a custom command
+# of the caller's, with every build.
 function(install_built file destination)
-  cmake_parse_arguments(PARSE_ARGV 2 BUILT "" "COMPONENT" "")
   get_filename_component(name ${file} NAME)
   add_custom_target(build_${name} ALL DEPENDS ${file})
   set_property(GLOBAL APPEND PROPERTY CALCULATORS_INSTALLED_TARGETS build_${name})
-  if(BUILT_COMPONENT)
-    install(FILES ${file} DESTINATION ${destination}
-            COMPONENT ${BUILT_COMPONENT} EXCLUDE_FROM_ALL)
-  else()
-    install(FILES ${file} DESTINATION ${destination})
-  endif()
+  install(FILES ${file} DESTINATION ${destination})
 endfunction()
 
 # read_licence(<text> <copyright line> <holder>): LICENSE whole, its line
@@ -111,38 +88,12 @@ function(read_licence text_out line_out holder_out)
   set(${holder_out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
 
-# The copyright file holds the licence text of LICENSE, as its format wants
-# it: each line indented by a blank, and an empty line written as " .". The
-# holder is read_licence's.
-function(install_debian_copyright)
-  read_licence(licence copyright_line holder)
-  string(FIND "${licence}" "${copyright_line}" at)
-  string(LENGTH "${copyright_line}" length)
-  math(EXPR after "${at} + ${length}")
-  string(SUBSTRING "${licence}" ${after} -1 permission)
-  string(STRIP "${permission}" permission)
-  string(REPLACE "\n\n" "\n.\n" permission "${permission}")
-  string(REPLACE "\n" "\n " permission "${permission}")
-  set(copyright ${CMAKE_BINARY_DIR}/copyright)
-  file(CONFIGURE OUTPUT ${copyright} CONTENT
-"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: ${CALCULATORS_PACKAGE_NAME}
-
-Files: *
-Copyright: ${holder}
-License: Expat
- ${permission}
-")
-  install(FILES ${copyright} DESTINATION ${CALCULATORS_DEBIAN_DOC_DIR} COMPONENT debian
-          EXCLUDE_FROM_ALL)
-endfunction()
-
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license
         EXCLUDE_FROM_ALL)
 # The .rpm's licence, where Fedora keeps licences whatever DOCDIR says.
 set(CALCULATORS_RPM_LICENSE_DIR ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${CALCULATORS_PACKAGE_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CALCULATORS_RPM_LICENSE_DIR}
         COMPONENT rpm EXCLUDE_FROM_ALL)
-install_debian_copyright()
-install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${CALCULATORS_DEBIAN_DOC_DIR}
-                   COMPONENT debian)
+# What changed in each version, where the distributions' tools look for an
+# upstream changelog (Debian's dh_installchangelogs among them).
+install(FILES ${PROJECT_SOURCE_DIR}/CHANGES.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,10 +1,10 @@
 # Packages of the installed programs and manual pages:
 # `cmake --build --preset release --target packages` makes them all in
-# build/release, with their SHA256SUMS: the .deb and the .tar.gz
-# (cmake/BinaryPackages.cmake), the .rpm (CPack's, set up here; alone,
-# `cpack --preset rpm`) and the sources (cmake/SourcePackage.cmake; alone,
-# the target source_package); in a Windows build, the .zip
-# (cmake/WindowsPackage.cmake).
+# build/release, with their SHA256SUMS (sha256sum's): the .deb (debhelper's)
+# and the .tar.gz (tar's), by cmake/BinaryPackages.cmake; the .rpm (CPack's,
+# set up here; alone, `cpack --preset rpm`); the sources (git archive's, by
+# cmake/SourcePackage.cmake; alone, the target source_package); in a Windows
+# build, the .zip (zip's, by cmake/WindowsPackage.cmake).
 if(WIN32)
   set(programs "")
   set(pages "")
@@ -20,8 +20,7 @@ if(WIN32)
             -DNAME=${zip} -DVERSION=${PROJECT_VERSION} -DPROGRAMS=${programs} -DPAGES=${pages}
             -DSTRIP=${CMAKE_STRIP}
             -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake
-    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPACKAGES=${zip}.zip
-            -P ${PROJECT_SOURCE_DIR}/cmake/Checksums.cmake
+    COMMAND sh -c "sha256sum ${zip}.zip >SHA256SUMS"
     COMMENT "Packing the .zip, and its SHA256SUMS"
     VERBATIM)
   get_property(installed GLOBAL PROPERTY CALCULATORS_INSTALLED_TARGETS)
@@ -60,27 +59,29 @@ wrap_text("${first} and ${last} each prompt for one or two numbers, check them a
 exactly one result or failure text, ending with an exit status that tells which, for a \
 person at a terminal or a script that feeds standard input." 72 CPACK_PACKAGE_DESCRIPTION)
 
-# The .deb's and the .tar.gz's: the control file that dpkg-gencontrol
-# completes (Version from packaging/changelog, Depends from dpkg-shlibdeps,
-# Installed-Size from the files), and the target that makes both packages
-# once everything they install is built.
+# The .deb's control file, which dh_gencontrol completes: Version from
+# packaging/changelog, Depends from dh_shlibdeps, Installed-Size from the
+# files.
 string(REPLACE "\n" "\n " deb_description "${CPACK_PACKAGE_DESCRIPTION}")
 set(deb_name ${CALCULATORS_PACKAGE_NAME})
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/deb/debian/control @ONLY CONTENT [[
 Source: @deb_name@
+Build-Depends: debhelper-compat (= 13)
 Maintainer: @CPACK_PACKAGE_CONTACT@
 Section: utils
 Priority: optional
 
 Package: @deb_name@
 Architecture: any
-Depends: ${shlibs:Depends}
+Depends: ${shlibs:Depends}, ${misc:Depends}
 Description: @CPACK_PACKAGE_DESCRIPTION_SUMMARY@
  @deb_description@
 ]])
-# The target packages makes them all, and their SHA256SUMS: the .deb and the
-# .tar.gz, the .rpm where rpmbuild is installed, and the source package where
-# the sources are a git clone that git can read.
+# The target packages makes them all once everything they install is built,
+# and their SHA256SUMS: the .deb and the .tar.gz, the .rpm where rpmbuild is
+# installed, and the source package where the sources are a git clone that
+# git can read. SHA256SUMS names, in order of name, the packages of this
+# version only: any other version's left in the folder are not this build's.
 find_program(CALCULATORS_RPMBUILD rpmbuild)
 set(rpm_step "")
 if(CALCULATORS_RPMBUILD)
@@ -92,15 +93,15 @@ add_custom_target(packages
   COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
           -DNAME=${CALCULATORS_PACKAGE_NAME}
           -DTARBALL=${CALCULATORS_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}
-          -DBINDIR=${CMAKE_INSTALL_BINDIR} -DOBJCOPY=${CMAKE_OBJCOPY}
           -P ${PROJECT_SOURCE_DIR}/cmake/BinaryPackages.cmake
   ${rpm_step}
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DNAME=${package_name}-${PROJECT_VERSION}
           -DOUTPUT=${PROJECT_BINARY_DIR}/${package_name}-${PROJECT_VERSION}.tar.gz
           -DONLY_FROM_A_CLONE=ON -P ${PROJECT_SOURCE_DIR}/cmake/SourcePackage.cmake
-  COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
-          "-DPACKAGES=${package_name}_${PROJECT_VERSION}_*.deb,${package_name}-${PROJECT_VERSION}-*.rpm,${package_name}-${PROJECT_VERSION}-*.tar.gz,${package_name}-${PROJECT_VERSION}.tar.gz"
-          -P ${PROJECT_SOURCE_DIR}/cmake/Checksums.cmake
+  COMMAND sh -c "ls ${package_name}_${PROJECT_VERSION}-*.deb ${package_name}-${PROJECT_VERSION}-*.rpm \
+${package_name}-${PROJECT_VERSION}-*.tar.gz ${package_name}-${PROJECT_VERSION}.tar.gz 2>/dev/null \
+| LC_ALL=C sort | xargs sha256sum >SHA256SUMS"
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   COMMENT "Packing the .deb, the .tar.gz, the .rpm and the sources, and their SHA256SUMS"
   VERBATIM)
 get_property(installed GLOBAL PROPERTY CALCULATORS_INSTALLED_TARGETS)
@@ -134,13 +135,14 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/man /usr/share/man/man1 /usr/share/doc /usr/share/licenses)
 
 # The .rpm's changelog is packaging/changelog, the Debian changelog, in RPM's
-# form: "* <day> <date> <maintainer> - <version>-<release>" and an item a "-".
+# form: "* <day> <date> <maintainer> - <version>-<release>" and an item a "-";
+# the Debian revision and the RPM release are the same.
 function(rpm_changelog debian out)
   file(STRINGS ${debian} lines)
   set(entries "")
   set(items "")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\)")
+    if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)-[^)-]+\\)")
       set(version ${CMAKE_MATCH_1})
     elseif(line MATCHES "^  \\* (.*)")
       string(APPEND items "- ${CMAKE_MATCH_1}\n")

@@ -21,13 +21,6 @@ source_date_epoch(${SOURCE} date)
 # is set.
 set(ENV{SOURCE_DATE_EPOCH} ${date})
 
-function(require tool package)
-  find_program(found_${tool} ${tool})
-  if(NOT found_${tool})
-    message(FATAL_ERROR "${tool} is not installed: install ${package}")
-  endif()
-  set(${tool} ${found_${tool}} PARENT_SCOPE)
-endfunction()
 require(zip zip)
 
 set(work ${BUILD}/zip)
