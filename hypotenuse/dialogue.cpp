@@ -1,26 +1,20 @@
 #include "console/dialogue.hpp"
 
-#include "console/read.hpp"
-#include "console/write.hpp"
+#include "console/real_dialogue.hpp"
 #include "hypotenuse/hypotenuse.hpp"
 
 namespace hypotenuse {
 
 int runDialogue(console::Input& in, console::Output& out) {
-    if (!console::prompt(out, "leg leg: ")) {
-        return console::kOutputLost;
-    }
-    const auto [firstNumber, secondNumber] = console::readTwoDoubles(in);
-    if (!firstNumber.converted || !secondNumber.converted) {
-        return console::fail(out, "Fatal error: invalid input.", 2);
-    }
-    if (firstNumber.value < 0.0 || secondNumber.value < 0.0) {
-        return console::fail(
-            out, "One of the sides are negative, make sure that both sides are positive.", 1);
-    }
-    console::result(out, "hypotenuse is %lf",
-                    hypotenuseLength(firstNumber.value, secondNumber.value));
-    return 0;
+    static constexpr console::RealDialogue kTexts{
+        "leg leg: ",
+        {"Fatal error: invalid input.", 2},
+        {"One of the sides are negative, make sure that both sides are positive.", 1},
+        "hypotenuse is "};
+    return console::runRealDialogue(
+        in, out, kTexts,
+        [](double firstLeg, double secondLeg) { return firstLeg >= 0.0 && secondLeg >= 0.0; },
+        hypotenuseLength);
 }
 
 } // namespace hypotenuse

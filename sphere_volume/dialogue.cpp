@@ -1,24 +1,18 @@
 #include "console/dialogue.hpp"
 
-#include "console/read.hpp"
-#include "console/write.hpp"
+#include "console/real_dialogue.hpp"
 #include "sphere_volume/sphere_volume.hpp"
 
 namespace sphere_volume {
 
+// Zero and negative zero are in range.
 int runDialogue(console::Input& in, console::Output& out) {
-    if (!console::prompt(out, "radius: ")) {
-        return console::kOutputLost;
-    }
-    const auto radius = console::readDouble(in);
-    if (!radius.converted) {
-        return console::fail(out, "Fatal error: invalid input", 1);
-    }
-    if (radius.value < 0.0) {
-        return console::fail(out, "Fatal error: radius should be positive", 2);
-    }
-    console::result(out, "volume is %lf", sphereVolume(radius.value));
-    return 0;
+    static constexpr console::RealDialogue kTexts{"radius: ",
+                                                  {"Fatal error: invalid input", 1},
+                                                  {"Fatal error: radius should be positive", 2},
+                                                  "volume is "};
+    return console::runRealDialogue(
+        in, out, kTexts, [](double radius) { return radius >= 0.0; }, sphereVolume);
 }
 
 } // namespace sphere_volume
