@@ -91,9 +91,8 @@ endfunction()
 #   <name>.cpp      its computation, pure functions only (declared in <name>.hpp)
 #   dialogue.cpp    its dialogue on an input and an output, <name>::runDialogue
 #   <name>_test.cpp the computation's unit tests
-# and installs its manual page, man/<name>.1. Where any of these is missing,
-# configure stops naming those it misses; tools/check-agreement names all
-# that a calculator owes, these and the rest. What is the same for every calculator
+# and installs its manual page, man/<name>.1. tools/check-agreement names
+# all that a calculator owes, these and the rest. What is the same for every calculator
 # but its name, the dialogue's header and the main that runs the dialogue on
 # standard input and output, is console/dialogue.hpp and console/main.cpp,
 # compiled for each calculator with CALCULATOR defined as its name.
@@ -102,19 +101,6 @@ endfunction()
 function(add_calculator name)
 
   set(source ${PROJECT_SOURCE_DIR}/${name})
-  set(missing "")
-  foreach(file IN ITEMS ${name}/${name}.cpp ${name}/${name}.hpp ${name}/dialogue.cpp
-                        ${name}/${name}_test.cpp man/${name}.1)
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${file})
-      list(APPEND missing ${file})
-    endif()
-  endforeach()
-  if(missing)
-    list(JOIN missing ", " missing)
-    message(FATAL_ERROR "calculators.txt lists ${name}, and the build misses these of its files: "
-                        "${missing}. tools/check-agreement names all that a calculator owes, "
-                        "these and the rest.")
-  endif()
   add_library(${name}_lib STATIC ${source}/${name}.cpp ${source}/dialogue.cpp)
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name}_lib PUBLIC CALCULATOR=${name})

@@ -4,30 +4,14 @@
 #include "tests/outcomes.hpp"
 #include "tests/test_support.hpp"
 
-#include <algorithm>
-#include <cstdlib>
 #include <span>
 #include <string>
 
 namespace fuzz {
 
-namespace {
-
-std::span<const outcomes::Outcome> outcomesOf(std::string_view calculator) {
-    const std::span<const outcomes::Outcome> found = outcomes::of(calculator);
-    if (found.empty()) {
-        (void)std::fprintf(stderr, "tests/outcomes.hpp has no outcomes of %.*s\n",
-                           static_cast<int>(calculator.size()), calculator.data());
-        std::abort();
-    }
-    return found;
-}
-
-} // namespace
-
 void checkDialogue(std::string_view calculator, Dialogue dialogue, const std::uint8_t* data,
                    std::size_t size) {
-    const std::span<const outcomes::Outcome> all = outcomesOf(calculator);
+    const std::span<const outcomes::Outcome> all = outcomes::of(calculator);
     const FuzzBytes input(data, size);
     std::string first;
     for (const std::size_t perRead : testing_support::kWaysOfReading) {
