@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -17,37 +14,30 @@ TEST(SphereVolume, UnitRadiusGivesTheRoundedFactor) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(sphereVolume(1.0)), 0x4010C152382D7365U);
 }
 
-struct VolumeCase {
-    const char* name;
-    double radius;
-    const char* printedVolume;
-    const char* whereThePowMultiplies = nullptr; // where it differs so
-};
+using testing_support::PrintedRow;
 
-class SphereVolumeTest : public ::testing::TestWithParam<VolumeCase> {};
+class SphereVolumeTest : public ::testing::TestWithParam<PrintedRow> {};
 
 TEST_P(SphereVolumeTest, PrintsTheVolume) {
-    const VolumeCase& row = GetParam();
-    const bool otherwise = testing_support::powRoundsAsProducts(testing_support::Power::cube) &&
-                           row.whereThePowMultiplies != nullptr;
-    EXPECT_EQ(testing_support::printed(sphereVolume(row.radius)),
-              otherwise ? row.whereThePowMultiplies : row.printedVolume);
+    const PrintedRow& row = GetParam();
+    EXPECT_EQ(testing_support::printed(sphereVolume(row.operand)),
+              row.expected(testing_support::Power::cube));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Volumes, SphereVolumeTest,
-    ::testing::Values(VolumeCase{"UnitRadius", 1.0, "4.188790"},
-                      VolumeCase{"RadiusTwo", 2.0, "33.510322"},
+    ::testing::Values(PrintedRow{"UnitRadius", 1.0, "4.188790"},
+                      PrintedRow{"RadiusTwo", 2.0, "33.510322"},
                       // The factor and the cube by the power function give a final
                       // 6; other orders or a single 4π/3 literal give 7.
-                      VolumeCase{"OrderOfOperationsShows", 196.0, "31539646.643386"},
+                      PrintedRow{"OrderOfOperationsShows", 196.0, "31539646.643386"},
                       // r * r * r rounds twice and ends in 5, as does a pow
                       // that multiplies.
-                      VolumeCase{"CubeByThePowerFunction", 1000.01, "4188915869.749176",
+                      PrintedRow{"CubeByThePowerFunction", 1000.01, "4188915869.749176",
                                  "4188915869.749175"},
-                      VolumeCase{"Zero", 0.0, "0.000000"},
-                      VolumeCase{"NegativeZeroKeepsItsSign", -0.0, "-0.000000"},
-                      VolumeCase{"Overflow", 1e103, "inf"}),
+                      PrintedRow{"Zero", 0.0, "0.000000"},
+                      PrintedRow{"NegativeZeroKeepsItsSign", -0.0, "-0.000000"},
+                      PrintedRow{"Overflow", 1e103, "inf"}),
     testing_support::RowName());
 
 } // namespace

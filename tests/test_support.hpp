@@ -77,6 +77,22 @@ inline std::string printed(double value) {
     return text;
 }
 
+// A row of a computation of one number, checked as "%lf" prints its result:
+// printed, or, where the row gives it, whereThePowMultiplies when the pow
+// that the tests run with rounds the row's power as products do.
+struct PrintedRow {
+    const char* name;
+    double operand;
+    const char* printed;
+    const char* whereThePowMultiplies = nullptr;
+
+    [[nodiscard]] const char* expected(Power power) const {
+        return whereThePowMultiplies != nullptr && powRoundsAsProducts(power)
+                   ? whereThePowMultiplies
+                   : printed;
+    }
+};
+
 // Bytes in memory as a dialogue's input, for testing the readers: all of them
 // in one block, or as many to each read as perRead says, as a pipe that a
 // person types into hands them over, so that numbers come in parts.
