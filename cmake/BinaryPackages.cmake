@@ -22,6 +22,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/PackageFiles.cmake)
 source_date_epoch(${SOURCE} date)
 set(ENV{SOURCE_DATE_EPOCH} ${date})
+# As dpkg-buildpackage tells debhelper for a package that needs no root:
+# any user builds it, and its files are owned by 0:0 all the same.
+set(ENV{DEB_RULES_REQUIRES_ROOT} no)
 
 function(run)
   execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
