@@ -82,11 +82,17 @@ Description: @CPACK_PACKAGE_DESCRIPTION_SUMMARY@
 # installed, and the source package where the sources are a git clone that
 # git can read. SHA256SUMS names, in order of name, the packages of this
 # version only: any other version's left in the folder are not this build's.
+# rpmbuild cannot work in a folder whose path has a space, so cpack makes the
+# .rpm in a new folder of the temporary directory, whatever the build
+# folder's path, and it is moved beside the others.
 find_program(CALCULATORS_RPMBUILD rpmbuild)
 set(rpm_step "")
 if(CALCULATORS_RPMBUILD)
-  set(rpm_step COMMAND ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake
-                       -B ${PROJECT_BINARY_DIR})
+  set(in_a_new_folder [[work=$(mktemp -d) && trap 'rm -rf "$work"' EXIT && "$0" -B "$work" "$@" &&
+mv "$work"/*.rpm .]])
+  string(REPLACE "\n" " " in_a_new_folder "${in_a_new_folder}") # a command is one line
+  set(rpm_step COMMAND sh -c "${in_a_new_folder}" ${CMAKE_CPACK_COMMAND}
+                       --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
 endif()
 set(package_name ${CALCULATORS_PACKAGE_NAME})
 add_custom_target(packages
