@@ -4,9 +4,8 @@ include(GNUInstallDirs)
 # What is installed beside the programs: their manual pages (by
 # add_calculator) and CHANGES.md, in CMAKE_INSTALL_DOCDIR
 # (share/doc/console-calculators unless the packager says otherwise).
-# LICENSE is installed only when asked for, as the
-# component license, in CMAKE_INSTALL_DOCDIR: each distribution carries the
-# licence its own way (Debian in its copyright file, Fedora with %license,
+# LICENSE is installed only when asked for, as the component license, in
+# CMAKE_INSTALL_DOCDIR: each distribution carries the licence its own way (Debian in its copyright file, Fedora with %license,
 # Arch in /usr/share/licenses), and a default install that put it anywhere
 # would have every packager remove or move it. The .rpm takes the component
 # rpm, LICENSE where Fedora wants it (cmake/PackageTime.cmake picks the
