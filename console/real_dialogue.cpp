@@ -6,15 +6,8 @@
 namespace console {
 namespace {
 
-// Whether the prompt was written: where it was not, no one can answer it.
-bool prompted(Output& out, std::string_view prompt) {
-    out.write(prompt.data(), prompt.size());
-    return !out.lost();
-}
-
 int refuse(Output& out, const Refusal& refusal) {
-    out.write(refusal.text.data(), refusal.text.size());
-    return refusal.status;
+    return fail(out, refusal.text, refusal.status);
 }
 
 int succeed(Output& out, const RealDialogue& texts, double computed) {
@@ -26,7 +19,7 @@ int succeed(Output& out, const RealDialogue& texts, double computed) {
 
 int runRealDialogue(Input& in, Output& out, const RealDialogue& texts, bool (*inRange)(double),
                     double (*compute)(double)) {
-    if (!prompted(out, texts.prompt)) {
+    if (!prompt(out, texts.prompt)) {
         return kOutputLost;
     }
     const auto number = readDouble(in);
@@ -41,7 +34,7 @@ int runRealDialogue(Input& in, Output& out, const RealDialogue& texts, bool (*in
 
 int runRealDialogue(Input& in, Output& out, const RealDialogue& texts,
                     bool (*inRange)(double, double), double (*compute)(double, double)) {
-    if (!prompted(out, texts.prompt)) {
+    if (!prompt(out, texts.prompt)) {
         return kOutputLost;
     }
     const auto [first, second] = readTwoDoubles(in);
